@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "Drawings.h"
+#include "Effects.h"
 #include "Kitchen.h"
+#include "Music.h"
 #include "System.h"
 
 namespace mt::cook {
@@ -22,6 +24,8 @@ std::string fingerprint(const Plan& plan) {
 }
 
 void planEverything(Plan& plan) {
+  planMusic(plan);
+  planEffects(plan);
   Drawings drawings(plan);
   drawings.planFiles();
 }
