@@ -7,6 +7,7 @@
 #include "Kitchen.h"
 #include "Music.h"
 #include "System.h"
+#include "Voices.h"
 
 namespace mt::cook {
 namespace {
@@ -26,6 +27,7 @@ std::string fingerprint(const Plan& plan) {
 void planEverything(Plan& plan) {
   planMusic(plan);
   planEffects(plan);
+  planVoices(plan);
   Drawings drawings(plan);
   drawings.planFiles();
 }
