@@ -199,6 +199,10 @@ const SvgDocument& Drawings::kit(const std::string& name, const Where& user) {
   return *kit;
 }
 
+void Drawings::addKit(const std::string& name, std::string svg, const Where& source) {
+  kits_[name] = std::make_unique<SvgDocument>(std::move(svg), source);
+}
+
 void Drawings::planFile(const fs::path& file) {
   std::string name = "Image" / file.lexically_relative(plan_.content() / "art");
   if (name.starts_with("Image/kit/")) return;

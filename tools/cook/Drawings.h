@@ -40,6 +40,8 @@ class Drawings {
   void planText(const std::string& name, std::string svg, const Where& source);
   // The file content/art/kit/NAME.svg; `user` is blamed if there is none.
   const SvgDocument& kit(const std::string& name, const Where& user);
+  // Offers composed SVG text to the drawings planned after it, as if it were the kit NAME.
+  void addKit(const std::string& name, std::string svg, const Where& source);
 
  private:
   void planFile(const fs::path& file);

@@ -4,6 +4,7 @@
 
 #include "Drawings.h"
 #include "Effects.h"
+#include "Faces.h"
 #include "Kitchen.h"
 #include "Music.h"
 #include "System.h"
@@ -29,6 +30,7 @@ void planEverything(Plan& plan) {
   planEffects(plan);
   planVoices(plan);
   Drawings drawings(plan);
+  planFaces(plan, drawings);
   drawings.planFiles();
 }
 
