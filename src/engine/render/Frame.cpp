@@ -1,0 +1,24 @@
+#include "engine/render/Frame.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+
+namespace mt {
+
+std::uint64_t newStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+void Frame::clear() {
+  commands.clear();
+  vertices.clear();
+  indices.clear();
+  seconds = 0;
+}
+
+void Frame::use(const Material* material) {
+  if (material && material->isAnimated()) seconds = time::now();
+}
+
+}  // namespace mt

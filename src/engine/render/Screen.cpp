@@ -1,0 +1,47 @@
+#include "engine/render/Screen.h"
+
+#include "engine/render/Display.h"
+
+namespace mt::screen {
+namespace {
+
+Vec2 pixelsPerPoint() {
+  const Window* window = Display::get().window();
+  return window ? window->pixels() / window->points() : Vec2(1);
+}
+
+}  // namespace
+
+int width() { return int(size().x); }
+int height() { return int(size().y); }
+Vec2 size() { return Display::get().size(); }
+float dpi() { return Display::get().dpi; }
+Rect safeArea() { return Display::get().safeArea.value_or(Rect::between({}, size())); }
+
+void resize(int width, int height) { Display::get().resize(width, height); }
+void setDpi(float dpi) { Display::get().dpi = dpi; }
+void setSafeArea(std::optional<Rect> area) { Display::get().safeArea = area; }
+bool isFullscreen() { return Display::get().fullscreen; }
+
+void setFullscreen(bool fullscreen) {
+  Display::get().fullscreen = fullscreen;
+  if (Window* window = Display::get().window()) window->setFullscreen(fullscreen);
+}
+
+Vec2 fromWindowPoint(Vec2 point) {
+  point *= pixelsPerPoint();
+  return {point.x, size().y - point.y};
+}
+
+Vec2 toWindowPoint(Vec2 point) { return Vec2(point.x, size().y - point.y) / pixelsPerPoint(); }
+
+Bitmap capture(int scale) { return Display::get().capture(scale); }
+
+void drawAndWait() {
+  Display::get().redraw();
+  Display::get().gpu().finish();
+}
+
+int picturesDrawn() { return Display::get().picturesDrawn; }
+
+}  // namespace mt::screen

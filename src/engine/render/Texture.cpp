@@ -1,0 +1,145 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/GpuObjects.h"
+#include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
+
+namespace mt {
+namespace {
+
+// Filtering straight alpha would fringe every edge with the colour of the clear pixels. True when opaque.
+bool premultiply(Bitmap& bitmap) {
+  bool opaque = true;
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    opaque = false;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+  return opaque;
+}
+
+}  // namespace
+
+Asset<Texture> Texture::named(std::string_view name) {
+  if (Asset<RenderTexture> target = resources::find<RenderTexture>(name)) return target;
+  // Shares the sprite's ownership, or the sprite would be freed and its picture loaded a second time.
+  const Asset<Sprite> sprite = resources::load<Sprite>(name);
+  return {sprite, sprite->texture.get()};
+}
+
+Texture::Texture(int width, int height) : width_(width), height_(height), stamp_(newStamp()) {
+  if (std::min(width, height) < 1 || std::max(width, height) > maxPictureSide) {
+    throw Error("A texture cannot be {}x{} pixels", width, height);
+  }
+}
+
+Texture::Texture(Bitmap bitmap) : Texture(bitmap.width, bitmap.height) { bitmap_ = std::move(bitmap); }
+
+Texture::Texture(std::string png, int width, int height) : Texture(width, height) { png_ = std::move(png); }
+
+Texture::~Texture() = default;
+
+Bitmap Texture::read() const { return png_.empty() ? bitmap_ : readPng(png_); }
+
+void Texture::changed() { stamp_ = newStamp(); }
+
+void Texture::upload(GpuTexture& gpu) const {
+  if (gpu.allocated) return;
+  Bitmap bitmap(1, 1);
+  try {
+    bitmap = read();
+  } catch (const Error& error) {
+    log::error("{}", error.what());
+  }
+  gpu.opaque = premultiply(bitmap);
+  gpu.canMipmap = true;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+}
+
+CoverageTexture::CoverageTexture(int width, int height)
+    : Texture(width, height), coverage_(static_cast<std::size_t>(width) * height) {}
+
+void CoverageTexture::write(int x, int y, int columns, int rowCount, std::span<const std::uint8_t> rows) {
+  if (std::min({x, y, columns, rowCount}) < 0 || x + columns > width() || y + rowCount > height() ||
+      std::ssize(rows) < columns * rowCount) {
+    throw Error("{}x{} pixels do not fit a texture at {}, {}", columns, rowCount, x, y);
+  }
+  for (int row = 0; row < rowCount; ++row) {
+    std::copy_n(rows.begin() + row * columns, columns, coverage_.begin() + (y + row) * width() + x);
+  }
+  firstStaleRow_ = firstStaleRow_ < endStaleRow_ ? std::min(firstStaleRow_, y) : y;
+  endStaleRow_ = std::max(endStaleRow_, y + rowCount);
+  changed();
+}
+
+void CoverageTexture::clear() {
+  std::ranges::fill(coverage_, 0);
+  firstStaleRow_ = 0;
+  endStaleRow_ = height();
+  changed();
+}
+
+Bitmap CoverageTexture::read() const {
+  Bitmap bitmap(width(), height());
+  std::ranges::transform(coverage_, bitmap.pixels.begin(), [](std::uint8_t a) { return Pixel{255, 255, 255, a}; });
+  return bitmap;
+}
+
+void CoverageTexture::upload(GpuTexture& gpu) const {
+  if (!gpu.allocated) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width(), height(), 0, GL_RED, GL_UNSIGNED_BYTE, coverage_.data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  } else if (firstStaleRow_ < endStaleRow_) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width(), endStaleRow_ - firstStaleRow_, GL_RED,
+                    GL_UNSIGNED_BYTE, &coverage_[firstStaleRow_ * width()]);
+  }
+  firstStaleRow_ = endStaleRow_ = 0;
+}
+
+Asset<RenderTexture> RenderTexture::load(const ResourceFile& file) {
+  const Value source = file.parse();
+  source.allowKeys({"size"});
+  const auto size = fromValue<std::array<int, 2>>(source.at("size"));
+  return std::make_shared<RenderTexture>(size[0], size[1]);
+}
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+
+Bitmap RenderTexture::read() const {
+  for (Camera* camera : Camera::all()) {
+    if (camera->targetTexture.get() == this) camera->render();
+  }
+  return Display::get().gpu().readBack(*this);
+}
+
+void RenderTexture::upload(GpuTexture& gpu) const {
+  if (gpu.allocated) return;
+  const Bitmap blank(width(), height());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+}
+
+void Codec<Asset<Texture>>::read(const Value& value, Asset<Texture>& out, const Resolver&) {
+  if (value.isNull()) return out.reset();
+  const std::string& name = value.asText();
+  try {
+    out = Texture::named(name);
+  } catch (const Error& error) {
+    value.fail(error.what());
+  }
+}
+
+Value Codec<Asset<Texture>>::write(const Asset<Texture>& texture) {
+  return texture ? Value(texture->name) : Value();
+}
+
+}  // namespace mt

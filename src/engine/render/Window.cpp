@@ -1,0 +1,131 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Error.h"
+#include "engine/scene/Application.h"
+
+namespace mt {
+namespace {
+
+constexpr int minWidth = 640;
+constexpr int minHeight = 360;
+constexpr float usualDpi = 96;
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Surface toSurface(const Bitmap& bitmap) {
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32),
+                  SDL_FreeSurface);
+  for (int y = 0; surface && y < bitmap.height; ++y) {
+    std::copy_n(&bitmap.pixels[(bitmap.height - 1 - y) * bitmap.width], bitmap.width,
+                static_cast<Pixel*>(surface->pixels) + y * surface->pitch / sizeof(Pixel));
+  }
+  return surface;
+}
+
+SDL_Window* createWindow(const AppOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(size, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  if (options.headless) return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                          options.height, flags);
+}
+
+}  // namespace
+
+Window::Video::Video(bool headless) {
+  if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("Cannot open a window: {}", SDL_GetError());
+  // Without a display SDL settles for a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error("Cannot open a window: there is no display");
+  }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const AppOptions& options)
+    : video_(options.headless),
+      window_(createWindow(options), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext),
+      cursor_(nullptr, SDL_FreeCursor) {
+  if (!context_) throw Error("Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
+  if (options.headless) return;
+  SDL_SetWindowMinimumSize(window_.get(), minWidth, minHeight);
+  SDL_GL_SetSwapInterval(1);
+  SDL_AddEventWatch(watch, this);
+}
+
+Window::~Window() { SDL_DelEventWatch(watch, this); }
+
+int Window::watch(void* self, SDL_Event* event) {
+  if (event->type == SDL_WINDOWEVENT) static_cast<Window*>(self)->damaged_ = true;
+  return 0;
+}
+
+Vec2 Window::pixels() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+Vec2 Window::points() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+float Window::dpi() const {
+  float dpi = 0;
+  const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0;
+  return known && dpi > 0 ? dpi : usualDpi;
+}
+
+bool Window::isMinimised() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
+
+void Window::resize(int width, int height) {
+  const Vec2 size = Vec2(width, height) * points() / pixels();
+  SDL_SetWindowSize(window_.get(), roundToInt(size.x), roundToInt(size.y));
+}
+
+void Window::setFullscreen(bool fullscreen) {
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::setIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_.get(), toSurface(icon).get()); }
+
+void Window::showCursor(bool visible, bool confined) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SetWindowMouseGrab(window_.get(), confined ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::setCursorImage(const Bitmap& image, Vec2 hotSpot) {
+  SDL_Cursor* cursor = nullptr;
+  if (!image.pixels.empty()) {
+    const glm::ivec2 spot = glm::clamp(hotSpot, Vec2(0), Vec2(image.width - 1, image.height - 1));
+    cursor = SDL_CreateColorCursor(toSurface(image).get(), spot.x, spot.y);
+  }
+  SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+  cursor_.reset(cursor);
+}
+
+bool Window::takeDamage() { return std::exchange(damaged_, false); }
+
+void Window::present() { SDL_GL_SwapWindow(window_.get()); }
+
+}  // namespace mt
