@@ -122,7 +122,7 @@ Ray Camera::screenRay(Vec2 point) const { return viewportRay(screenToViewport(po
 
 void Camera::render() {
   if (!targetTexture) throw Error("A camera without a target texture draws with the frame, not on request");
-  Frame frame;
+  DrawFrame frame;
   recordCamera(frame, *this);
   Display::get().drawAside(frame);
 }

@@ -9,7 +9,7 @@
 namespace mt {
 namespace {
 
-constexpr std::string_view iconName = "Image/icon";
+constexpr std::string_view iconName = "Image/Icon";
 
 RunState<Display> display;
 
@@ -69,7 +69,7 @@ Bitmap Display::capture(int scale) {
   return gpu().readBack(picture);
 }
 
-void Display::drawAside(const Frame& frame) {
+void Display::drawAside(const DrawFrame& frame) {
   gpu().draw(frame, {});
   shown_.clear();  // the screen may show that texture
 }

@@ -27,7 +27,7 @@ class Display {
   void redraw();
   Bitmap capture(int scale);
   // Draws a frame that only has views into textures.
-  void drawAside(const Frame& frame);
+  void drawAside(const DrawFrame& frame);
 
   float dpi;
   bool fullscreen;
@@ -43,8 +43,8 @@ class Display {
   std::unique_ptr<Gpu> gpu_;
   std::unique_ptr<RenderTexture> unseenScreen_;
   Vec2 headlessSize_;
-  Frame frame_;
-  Frame shown_;
+  DrawFrame frame_;
+  DrawFrame shown_;
 };
 
 }  // namespace mt

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/render/Frame.h"
+#include "engine/render/DrawFrame.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -39,7 +39,7 @@ std::array<float, 4> cuts(float start, float length, float before, float after) 
 
 }  // namespace
 
-DrawList::DrawList(Frame& frame, const Mat4& worldToClip, const Rect& viewport)
+DrawList::DrawList(DrawFrame& frame, const Mat4& worldToClip, const Rect& viewport)
     : frame_(frame), worldToClip_(worldToClip), localToClip_(worldToClip), viewport_(viewport), clips_{viewport} {}
 
 void DrawList::setTransform(const Mat4& localToWorld) {

@@ -14,7 +14,7 @@ class Material;
 class Sprite;
 class Texture;
 struct DrawMesh;
-struct Frame;
+struct DrawFrame;
 
 // A corner of a flat triangle.
 struct Vertex {
@@ -35,7 +35,7 @@ struct Paint {
 // is off screen or wholly clear is dropped. In the screen overlay, world units are screen pixels.
 class DrawList {
  public:
-  DrawList(Frame& frame, const Mat4& worldToClip, const Rect& viewport);
+  DrawList(DrawFrame& frame, const Mat4& worldToClip, const Rect& viewport);
 
   // Takes the positions of everything added from now on into the world.
   void setTransform(const Mat4& localToWorld);
@@ -77,7 +77,7 @@ class DrawList {
   bool isVisible(std::span<const Vertex> vertices) const;
   bool isMinified(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) const;
 
-  Frame& frame_;
+  DrawFrame& frame_;
   Mat4 worldToClip_;
   Mat4 localToWorld_{1};
   Mat4 localToClip_;

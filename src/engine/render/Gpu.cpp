@@ -96,7 +96,7 @@ Gpu::Gpu() : white_(Bitmap(1, 1, {255, 255, 255, 255})) {
 
 Gpu::~Gpu() { GpuName::forgetAll(); }
 
-void Gpu::draw(const Frame& frame, const Output& output) {
+void Gpu::draw(const DrawFrame& frame, const Output& output) {
   screen_ = output;
   seconds_ = frame.seconds;
   fill(triangles_, frame.vertices, frame.indices, GL_STREAM_DRAW);
@@ -105,7 +105,7 @@ void Gpu::draw(const Frame& frame, const Output& output) {
     glDisable(GL_SCISSOR_TEST);
     clearTo(colors::black);
   }
-  for (const Frame::Command& command : frame.commands) {
+  for (const DrawFrame::Command& command : frame.commands) {
     std::visit([this](const auto& step) { run(step); }, command);
   }
 }

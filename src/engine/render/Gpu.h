@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Frame.h"
+#include "engine/render/DrawFrame.h"
 #include "engine/render/Program.h"
 #include "engine/render/Texture.h"
 
@@ -23,7 +23,7 @@ class Gpu {
   Gpu();
   ~Gpu();
 
-  void draw(const Frame& frame, const Output& output);
+  void draw(const DrawFrame& frame, const Output& output);
   Bitmap readBack(const RenderTexture& texture);
   void finish();
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/render/Frame.h"
+#include "engine/render/DrawFrame.h"
 
 namespace mt {
 namespace {

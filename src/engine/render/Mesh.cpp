@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/render/Frame.h"
+#include "engine/render/DrawFrame.h"
 #include "engine/render/GpuObjects.h"
 
 namespace mt {
@@ -42,6 +42,14 @@ void Mesh::addSection(const Geometry& geometry, std::string part, bool transluce
   geometry_.append(geometry);
   stamp_ = newStamp();
   gpu_.reset();
+}
+
+std::vector<std::string> Mesh::parts() const {
+  std::vector<std::string> names;
+  for (const Section& section : sections_) {
+    if (!section.part.empty()) names.push_back(section.part);
+  }
+  return names;
 }
 
 std::vector<Vec3> Mesh::solidTriangles() const {

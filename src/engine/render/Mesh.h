@@ -54,6 +54,7 @@ class Mesh : public Resource {
 
   const Geometry& geometry() const { return geometry_; }
   const std::vector<Section>& sections() const { return sections_; }
+  std::vector<std::string> parts() const;
   // Three corners for each triangle that is not translucent: what a collider is made of.
   std::vector<Vec3> solidTriangles() const;
   // The corners of the box around it.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Frame.h"
+#include "engine/render/DrawFrame.h"
 
 namespace mt {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Frame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Frame.h"
+#include "engine/render/DrawFrame.h"
 #include "engine/render/Material.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Quality.h"
@@ -68,7 +68,7 @@ void drawSorted(DrawList& list, const std::vector<Sorted>& shown, const Camera* 
   }
 }
 
-void applyEffects(Frame& frame, const Camera& camera) {
+void applyEffects(DrawFrame& frame, const Camera& camera) {
   for (const auto& component : camera.object().components()) {
     auto* effect = dynamic_cast<CameraEffect*>(component.get());
     if (!effect || !component->running()) continue;
@@ -80,7 +80,7 @@ void applyEffects(Frame& frame, const Camera& camera) {
   }
 }
 
-void recordOverlay(Frame& frame) {
+void recordOverlay(DrawFrame& frame) {
   constexpr float depthRange = 10000;  // room for things that turn out of the screen's plane
   const Rect whole = Rect::between({}, screen::size());
   const Mat4 pixelsToClip = glm::orthoLH_NO(0.f, whole.width, 0.f, whole.height, -depthRange, depthRange);
@@ -97,7 +97,7 @@ void drawOverScreen(const Rect& rect, const Color& color, Asset<Texture> texture
   covers->push_back({rect, color, std::move(texture)});
 }
 
-void recordCamera(Frame& frame, const Camera& camera) {
+void recordCamera(DrawFrame& frame, const Camera& camera) {
   const Transform& place = camera.transform();
   const SceneLight* light = SceneLight::seenBy(camera);
   const BeginView view{.target = camera.targetTexture.get(),
@@ -120,7 +120,7 @@ void recordCamera(Frame& frame, const Camera& camera) {
   applyEffects(frame, camera);
 }
 
-void recordScene(Frame& frame) {
+void recordScene(DrawFrame& frame) {
   for (const Camera* camera : Camera::all()) recordCamera(frame, *camera);
   recordOverlay(frame);
 }

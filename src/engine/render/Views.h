@@ -3,11 +3,11 @@
 namespace mt {
 
 class Camera;
-struct Frame;
+struct DrawFrame;
 
 // Records what a camera sees.
-void recordCamera(Frame& frame, const Camera& camera);
+void recordCamera(DrawFrame& frame, const Camera& camera);
 // Records every running camera, then the overlay.
-void recordScene(Frame& frame);
+void recordScene(DrawFrame& frame);
 
 }  // namespace mt

@@ -1,4 +1,4 @@
-#include "engine/render/Frame.h"
+#include "engine/render/DrawFrame.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -10,14 +10,14 @@ std::uint64_t newStamp() {
   return ++last;
 }
 
-void Frame::clear() {
+void DrawFrame::clear() {
   commands.clear();
   vertices.clear();
   indices.clear();
   seconds = 0;
 }
 
-void Frame::use(const Material* material) {
+void DrawFrame::use(const Material* material) {
   if (material && material->isAnimated()) seconds = time::now();
 }
 

@@ -94,13 +94,13 @@ struct SmoothEdges {
 };
 
 // Everything that decides a picture: two equal frames look the same.
-struct Frame {
+struct DrawFrame {
   using Command = std::variant<BeginView, DrawBatch, DrawMesh, ApplyEffect, SmoothEdges>;
 
   void clear();
   // Call for every material drawn with, since one that moves by itself makes the time matter.
   void use(const Material* material);
-  bool operator==(const Frame&) const = default;
+  bool operator==(const DrawFrame&) const = default;
 
   std::vector<Command> commands;
   std::vector<Vertex> vertices;  // in the world
