@@ -33,14 +33,19 @@ bool continues(const DrawBatch& last, DrawBatch next) {
 
 // Where the four cuts of a sliced image lie along one side. Borders shrink when they do not fit.
 std::array<float, 4> cuts(float start, float length, float before, float after) {
-  const float fit = before + after > std::abs(length) ? length / (before + after) : std::copysign(1.f, length);
+  const float fit =
+      before + after > std::abs(length) ? length / (before + after) : std::copysign(1.f, length);
   return {start, start + before * fit, start + length - after * fit, start + length};
 }
 
 }  // namespace
 
 DrawList::DrawList(DrawFrame& frame, const Mat4& worldToClip, const Rect& viewport)
-    : frame_(frame), worldToClip_(worldToClip), localToClip_(worldToClip), viewport_(viewport), clips_{viewport} {}
+    : frame_(frame),
+      worldToClip_(worldToClip),
+      localToClip_(worldToClip),
+      viewport_(viewport),
+      clips_{viewport} {}
 
 void DrawList::setTransform(const Mat4& localToWorld) {
   localToWorld_ = localToWorld;
@@ -88,16 +93,15 @@ void DrawList::addTriangles(std::span<const Vertex> vertices, std::span<const st
   if (indices.size() < 3 || !isVisible(vertices)) return;
   if (!paint.texture && paint.material) paint.texture = paint.material->texture(mainTexture);
   frame_.use(paint.material);
-  const DrawBatch next{
-      .texture = paint.texture,
-      .material = paint.material,
-      .clip = clips_.back(),
-      .maskDepth = static_cast<int>(masks_.size()) - shapingMask_,
-      .maskStep = shapingMask_ ? MaskStep::Raise : MaskStep::None,
-      .depthTest = depthTest_,
-      .minified = paint.texture &&
-                  isMinified(*paint.texture, vertices[indices[0]], vertices[indices[1]], vertices[indices[2]]),
-      .firstIndex = static_cast<std::uint32_t>(frame_.indices.size())};
+  const DrawBatch next{.texture = paint.texture,
+                       .material = paint.material,
+                       .clip = clips_.back(),
+                       .maskDepth = static_cast<int>(masks_.size()) - shapingMask_,
+                       .maskStep = shapingMask_ ? MaskStep::Raise : MaskStep::None,
+                       .depthTest = depthTest_,
+                       .minified = paint.texture && isMinified(*paint.texture, vertices[indices[0]],
+                                                               vertices[indices[1]], vertices[indices[2]]),
+                       .firstIndex = static_cast<std::uint32_t>(frame_.indices.size())};
   auto* batch = frame_.commands.empty() ? nullptr : std::get_if<DrawBatch>(&frame_.commands.back());
   if (!batch || !continues(*batch, next)) batch = &std::get<DrawBatch>(frame_.commands.emplace_back(next));
   batch->indexCount += static_cast<std::uint32_t>(indices.size());
@@ -127,7 +131,8 @@ void DrawList::addRect(const Rect& rect, const Color& color, Paint paint, const 
   addQuads(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, paint);
 }
 
-void DrawList::addSprite(const Sprite& sprite, const Rect& rect, const Color& color, const Material* material) {
+void DrawList::addSprite(const Sprite& sprite, const Rect& rect, const Color& color,
+                         const Material* material) {
   addRect(sprite.pictureIn(rect), color, {sprite.texture.get(), material});
 }
 
@@ -147,8 +152,8 @@ void DrawList::addSlicedSprite(const Sprite& sprite, const Rect& rect, float bor
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (xs[x] == xs[x + 1] || ys[y] == ys[y + 1]) continue;
-      end = std::ranges::copy(std::array{corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)},
-                              end)
+      end = std::ranges::copy(
+                std::array{corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)}, end)
                 .out;
     }
   }
@@ -175,7 +180,7 @@ void DrawList::addMesh(DrawMesh mesh) {
 void DrawList::pushClip(const Rect& rect) {
   Vec2 low(INFINITY);
   Vec2 high(-INFINITY);
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     const Vec2 point =
         toPixels(localToClip_ * Vec4(rect.x + corner.x * rect.width, rect.y + corner.y * rect.height, 0, 1));
     low = glm::min(low, point);

@@ -43,13 +43,18 @@ class DrawList {
   void setDepthTest(bool on) { depthTest_ = on; }
   // How many pixels a local unit covers at the local origin: the size to draw text at.
   float pixelsPerUnit() const;
+  Vec2 pixelAt(Vec3 local) const { return toPixels(localToClip_ * Vec4(local, 1)); }
+  // False when a local box is sure to be out of view.
+  bool canSee(const Vec3& low, const Vec3& high) const;
 
-  void addTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Paint paint = {});
+  void addTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                    Paint paint = {});
   // Four vertices a quad, in order around it.
   void addQuads(std::span<const Vertex> vertices, Paint paint = {});
   void addRect(const Rect& rect, const Color& color, Paint paint = {}, const Rect& uv = {0, 0, 1, 1});
   // `rect` is the place of the whole drawing, trimmed margins included.
-  void addSprite(const Sprite& sprite, const Rect& rect, const Color& color, const Material* material = nullptr);
+  void addSprite(const Sprite& sprite, const Rect& rect, const Color& color,
+                 const Material* material = nullptr);
   // Stretches the middle only. A unit of the sprite's border takes `borderScale` local units.
   void addSlicedSprite(const Sprite& sprite, const Rect& rect, float borderScale, const Color& color,
                        const Material* material = nullptr);
@@ -73,7 +78,6 @@ class DrawList {
   };
 
   Vec2 toPixels(const Vec4& clip) const;
-  bool canSee(const Vec3& low, const Vec3& high) const;
   bool isVisible(std::span<const Vertex> vertices) const;
   bool isMinified(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) const;
 

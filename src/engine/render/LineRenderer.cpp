@@ -33,13 +33,15 @@ void Ribbon::drawThrough(std::span<const Knot> knots, DrawList& list, const Came
   const auto crossSection = [&](const Knot& knot, Vec3 way, Vec3 neighbour, float distance) {
     if (glm::dot(way, neighbour) > gentleTurnCosine) way += neighbour;
     const Vec3 side = normalized(glm::cross(way, camera.orthographic ? ahead : knot.position - eye));
-    const float pixel = 2 * camera.halfExtent(glm::dot(knot.position - eye, ahead)).y / camera.pixelRect().height;
+    const float pixel =
+        2 * camera.halfExtent(glm::dot(knot.position - eye, ahead)).y / camera.pixelRect().height;
     const float inner = std::max(0.f, lerp(width, endWidth.value_or(width), knot.along) - pixel) / 2;
     const Color shade = lerp(color, endColor.value_or(color), knot.along);
     const auto at = [&](float offset, float v, float alpha) {
       return Vertex{knot.position + side * offset, {distance, v}, Pixel::from(shade.withAlpha(alpha))};
     };
-    return std::array{at(-inner - pixel, 0, 0), at(-inner, 0, shade.a), at(inner, 1, shade.a), at(inner + pixel, 1, 0)};
+    return std::array{at(-inner - pixel, 0, 0), at(-inner, 0, shade.a), at(inner, 1, shade.a),
+                      at(inner + pixel, 1, 0)};
   };
 
   std::vector<Vertex> quads;
@@ -57,13 +59,15 @@ void Ribbon::drawThrough(std::span<const Knot> knots, DrawList& list, const Came
 }
 
 void LineRenderer::describe(Type<LineRenderer>& type) {
-  type.inherit<Ribbon>().field("points", &LineRenderer::points).field("worldSpace", &LineRenderer::worldSpace);
+  type.inherit<Ribbon>()
+      .field("points", &LineRenderer::points)
+      .field("worldSpace", &LineRenderer::worldSpace);
 }
 
 void LineRenderer::draw(DrawList& list, const Camera* camera) {
   std::vector<Knot> knots;
   float length = 0;
-  for (const Vec3 point : points) {
+  for (const Vec3& point : points) {
     const Vec3 position = worldSpace ? point : transform().toWorld(point);
     if (!knots.empty()) length += glm::distance(position, knots.back().position);
     knots.push_back({position, length});
@@ -91,7 +95,8 @@ void TrailRenderer::onLateUpdate() {
 
 void TrailRenderer::draw(DrawList& list, const Camera* camera) {
   std::vector<Knot> knots;
-  for (const Mark& mark : marks_) knots.push_back({mark.position, inverseLerp(0, lifetime, time::now() - mark.time)});
+  for (const Mark& mark : marks_)
+    knots.push_back({mark.position, inverseLerp(0, lifetime, time::now() - mark.time)});
   drawThrough(knots, list, *camera);
 }
 

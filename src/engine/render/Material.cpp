@@ -57,8 +57,8 @@ Asset<Material> Material::load(const ResourceFile& file) {
   const Value source = file.parse();
   source.allowKeys({"like", "shader", "blend", "lit", "properties", "textures"});
   const Value* like = source.find("like");
-  if (like && like->asText() == file.name) like->fail("a material cannot be like itself");
-  auto material = like ? fromValue<Asset<Material>>(*like)->copy() : std::make_shared<Material>();
+  auto material =
+      like && !like->isNull() ? fromValue<Asset<Material>>(*like)->copy() : std::make_shared<Material>();
   if (const Value* shader = source.find("shader")) material->shader_ = fromValue<Asset<Shader>>(*shader);
   if (const Value* blend = source.find("blend")) material->blend_ = fromValue<Blend>(*blend);
   if (const Value* lit = source.find("lit")) material->lit_ = lit->asBool();

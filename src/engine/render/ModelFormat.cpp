@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <span>
 
 #include "engine/render/Shapes.h"
 
@@ -45,7 +46,8 @@ std::vector<Point> points(const Value& value, std::size_t atLeast) {
 
 int copyCount(const Value& rule, std::size_t sofar) {
   const int count = rule.at("count").asInt();
-  if (count < 1 || count * sofar > maxCopies) rule.fail(fmt::format("expected 1 to {} copies in all", maxCopies));
+  if (count < 1 || count * sofar > maxCopies)
+    rule.fail(fmt::format("expected 1 to {} copies in all", maxCopies));
   return count;
 }
 
@@ -109,7 +111,8 @@ std::vector<Mat4> copiesOf(const Value& shape) {
     spread(copies, places);
   }
   if (const Value* rules = shape.find("repeat")) {
-    for (const Value& rule : rules->isList() ? rules->asList() : Value::List{*rules}) applyRepeat(copies, rule);
+    for (const Value& rule : rules->isList() ? rules->asList() : Value::List{*rules})
+      applyRepeat(copies, rule);
   }
   if (const Value* axes = shape.find("mirror")) applyMirror(copies, *axes);
   return copies;
@@ -122,7 +125,8 @@ int sidesFor(float radius, const Style& style) {
 Geometry makeCone(const Value& size, float round, const Style& style) {
   const auto numbers = fromValue<Vec3>(size);
   if (numbers.x <= 0 || numbers.y <= 0 || numbers.z < 0) size.fail("a size must be above zero");
-  return shapes::cone(numbers.x, numbers.y, numbers.z, round, sidesFor(std::max(numbers.x, numbers.z), style));
+  return shapes::cone(numbers.x, numbers.y, numbers.z, round,
+                      sidesFor(std::max(numbers.x, numbers.z), style));
 }
 
 Geometry makeLathe(const Value& outline, float round, float arc, const Style& style) {
@@ -144,7 +148,8 @@ Geometry makeSolid(const std::string& kind, const Value& shape, const Style& sty
   if (kind == "box") return shapes::box(positive<Vec3>(size), round);
   if (kind == "cone") return makeCone(size, round, style);
   if (kind == "lathe") return makeLathe(size, round, arc, style);
-  if (kind == "extrude") return shapes::extrude(points<Vec2>(size, 3), positive<float>(shape.at("depth")), round);
+  if (kind == "extrude")
+    return shapes::extrude(points<Vec2>(size, 3), positive<float>(shape.at("depth")), round);
   if (kind == "slab") return makeSlab(size, positive<float>(shape.at("depth")), round);
   if (kind == "rod") {
     const auto radius = positive<float>(shape.at("radius"));
@@ -161,11 +166,11 @@ Geometry makeSolid(const std::string& kind, const Value& shape, const Style& sty
 }
 
 std::string kindOf(const Value& shape) {
-  static const std::vector<std::string> kinds{"box",     "sphere", "capsule", "cylinder", "cone",
-                                              "torus",   "rod",    "lathe",   "extrude",  "slab",
-                                              "plane",   "shadow", "model",   "group"};
-  static const std::vector<std::string> settings{"at",     "turn",    "scale",  "color", "part",   "parts",
-                                                 "glow",   "flat",    "sides",  "round", "arc",    "depth",
+  static const std::vector<std::string> kinds{"box",   "sphere", "capsule", "cylinder", "cone",
+                                              "torus", "rod",    "lathe",   "extrude",  "slab",
+                                              "plane", "shadow", "model",   "group"};
+  static const std::vector<std::string> settings{"at",     "turn",    "scale",  "color", "part", "parts",
+                                                 "glow",   "flat",    "sides",  "round", "arc",  "depth",
                                                  "radius", "scatter", "repeat", "mirror"};
   std::string kind;
   for (const auto& [key, value] : shape.asMap()) {
@@ -183,7 +188,8 @@ Geometry cutOut(const Mesh& mesh, const Mesh::Section& section) {
   const auto indices = std::span(mesh.geometry().indices).subspan(section.firstIndex, section.indexCount);
   const auto [first, last] = std::ranges::minmax(indices);
   Geometry piece;
-  piece.vertices.assign(mesh.geometry().vertices.begin() + first, mesh.geometry().vertices.begin() + last + 1);
+  piece.vertices.assign(mesh.geometry().vertices.begin() + first,
+                        mesh.geometry().vertices.begin() + last + 1);
   for (const std::uint32_t index : indices) piece.indices.push_back(index - first);
   return piece;
 }

@@ -48,7 +48,8 @@ void tidy(Outline& outline) {
   outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
   if (outline.size() > 1 && outline.front() == outline.back()) outline.pop_back();
   float area = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) area += cross(outline[i], outline[(i + 1) % outline.size()]);
+  for (std::size_t i = 0; i < outline.size(); ++i)
+    area += cross(outline[i], outline[(i + 1) % outline.size()]);
   if (area < 0) std::ranges::reverse(outline);
 }
 
@@ -116,10 +117,10 @@ Geometry revolve(const std::vector<OutlinePoint>& profile, int sides, float arc)
 bool isEar(const Outline& outline, const std::vector<std::uint32_t>& left, std::array<std::uint32_t, 3> ear) {
   const Vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
   return cross(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](std::uint32_t i) {
-    const Vec2 p = outline[i];
-    return p != a && p != b && p != c && cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 &&
-           cross(a - c, p - c) >= 0;
-  });
+           const Vec2 p = outline[i];
+           return p != a && p != b && p != c && cross(b - a, p - a) >= 0 && cross(c - b, p - b) >= 0 &&
+                  cross(a - c, p - c) >= 0;
+         });
 }
 
 std::vector<std::array<std::uint32_t, 3>> triangulate(const Outline& outline) {
@@ -146,7 +147,8 @@ Geometry box(Vec3 size, float cornerRadius) {
   const Vec3 half = size / 2.f;
   const float radius = std::min({cornerRadius, half.x, half.y, half.z});
   const Vec3 inner = half - radius;
-  const std::vector<Vec3> stops = radius > 0 ? std::vector{-half, -inner, inner, half} : std::vector{-half, half};
+  const std::vector<Vec3> stops =
+      radius > 0 ? std::vector{-half, -inner, inner, half} : std::vector{-half, half};
   Geometry geometry;
   for (int face = 0; face < 6; ++face) {
     const int out = face / 2;
@@ -160,7 +162,9 @@ Geometry box(Vec3 size, float cornerRadius) {
       point[along] = stops[row][along];
       const Vec3 core = glm::clamp(point, -inner, inner);
       const Vec3 away = radius > 0 ? glm::normalize(point - core) : normal;
-      return MeshVertex{core + away * radius, away, {point[across] / size[across] + 0.5f, point[along] / size[along] + 0.5f}};
+      return MeshVertex{core + away * radius,
+                        away,
+                        {point[across] / size[across] + 0.5f, point[along] / size[along] + 0.5f}};
     });
   }
   return geometry;
@@ -218,12 +222,14 @@ Geometry extrude(Outline outline, float depth, float cornerRadius) {
   const std::vector<OutlinePoint> wall = withNormals(outline, true);
   Geometry geometry;
   addGrid(geometry, int(wall.size()), 2, [&](int i, int back) {
-    return MeshVertex{{wall[i].position, (float(back) - 0.5f) * depth}, {wall[i].normal, 0}, wall[i].position};
+    return MeshVertex{
+        {wall[i].position, (float(back) - 0.5f) * depth}, {wall[i].normal, 0}, wall[i].position};
   });
   const auto triangles = triangulate(outline);
   for (const float side : {-1.f, 1.f}) {
     const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
-    for (const Vec2 point : outline) geometry.vertices.push_back({{point, side * depth / 2}, {0, 0, side}, point});
+    for (const Vec2& point : outline)
+      geometry.vertices.push_back({{point, side * depth / 2}, {0, 0, side}, point});
     for (const auto& [a, b, c] : triangles) addTriangle(geometry, first + a, first + b, first + c);
   }
   return geometry;
@@ -254,8 +260,8 @@ Geometry faceted(const Geometry& smooth) {
   Geometry geometry;
   for (std::size_t i = 0; i < smooth.indices.size(); i += 3) {
     const auto corner = [&](int n) { return smooth.vertices[smooth.indices[i + n]]; };
-    const Vec3 normal =
-        glm::normalize(glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position));
+    const Vec3 normal = glm::normalize(
+        glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position));
     for (int n = 0; n < 3; ++n) {
       geometry.indices.push_back(static_cast<std::uint32_t>(geometry.vertices.size()));
       geometry.vertices.push_back({corner(n).position, normal, corner(n).uv, corner(n).color});

@@ -1,0 +1,63 @@
+#include "Drawing.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/scene/Scenes.h"
+
+namespace mt {
+
+Drawing::Drawing()
+    : folder_(std::filesystem::temp_directory_path() / fmt::format("drawing-{}", getpid())),
+      logged_(log::written.subscribe([this](log::Level level, const std::string& line) {
+        if (level == log::Level::Error) errors.push_back(line);
+      })) {
+  write("cooked/manifest", "");
+}
+
+Drawing::~Drawing() {
+  app_.reset();
+  std::filesystem::remove_all(folder_);
+  EXPECT_EQ(errors, std::vector<std::string>());
+}
+
+void Drawing::write(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories((folder_ / path).parent_path());
+  std::ofstream(folder_ / path, std::ios::binary) << bytes;
+  if (path.ends_with(".png")) {
+    std::ofstream(folder_ / "cooked/manifest", std::ios::app) << path.substr(path.find('/') + 1) << '\n';
+  }
+}
+
+void Drawing::load(const std::string& yaml) {
+  if (!app_) {
+    app_.emplace(AppOptions{.dataDir = folder_ / "data",
+                            .contentDir = folder_,
+                            .cookedDir = folder_ / "cooked",
+                            .width = 200,
+                            .height = 100,
+                            .quiet = true});
+  }
+  scenes::loadText(yaml);
+}
+
+void Drawing::loadFlat(const std::string& yaml) {
+  load(
+      "- {name: Eye, position: [10, 5, -10], Camera: {orthographic: true, orthographicSize: 5, background: "
+      "black}}\n" +
+      yaml);
+}
+
+void Drawing::run(int frames) {
+  for (int i = 0; i < frames; ++i) app_->frame(1 / 60.f);
+}
+
+testing::AssertionResult shows(int x, int y, Color color) {
+  const Pixel seen = screen::capture().at(x, y);
+  const Pixel wanted = Pixel::from(color);
+  const int gap = std::max({abs(seen.r - wanted.r), abs(seen.g - wanted.g), abs(seen.b - wanted.b)});
+  return testing::AssertionResult(gap <= 3) << fmt::format("it is {}, {}, {}", seen.r, seen.g, seen.b);
+}
+
+}  // namespace mt
