@@ -46,13 +46,15 @@ Coverage coverage(const Layer& face, Pixel colour, const Layer& patch) {
 }
 
 TEST(Faces, BlinksAndMouthsHideWhatEveryExpressionHasBeneath) {
-  const std::pair<const char*, Pixel> patches[] = {
-      {"blink_full.png", eyeWhite}, {"blink_half.png", eyeWhite}, {"mouth1.png", insideMouth}, {"mouth2.png", insideMouth}};
-  for (const fs::path portrait : fs::directory_iterator(images / "Portraits")) {
+  const std::pair<const char*, Pixel> patches[] = {{"blink_full.png", eyeWhite},
+                                                   {"blink_half.png", eyeWhite},
+                                                   {"mouth1.png", insideMouth},
+                                                   {"mouth2.png", insideMouth}};
+  for (const fs::path& portrait : fs::directory_iterator(images / "Portraits")) {
     for (const auto& [name, colour] : patches) {
       const Layer patch(images / "Faces" / portrait.stem() / name);
       int hidden = 0;
-      for (const fs::path face : fs::directory_iterator(images / "FacialExpressions" / portrait.stem())) {
+      for (const fs::path& face : fs::directory_iterator(images / "FacialExpressions" / portrait.stem())) {
         const Coverage covered = coverage(Layer(face), colour, patch);
         EXPECT_EQ(covered.showing, 0) << face << " under " << name;
         hidden += covered.hidden;
