@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 #include <sstream>
 
 #include "System.h"
@@ -21,14 +20,12 @@ class MidiTiming {
     const unsigned tracks = fixed(2);
     ticksPerBeat_ = fixed(2);
     for (unsigned track = 0; track < tracks; ++track) readTrack();
-    if (ends_.empty()) throw std::runtime_error("the tune has no notes");
+    if (end_ == 0) throw std::runtime_error("the tune has no notes");
   }
-
-  bool endsTogether() const { return ends_.size() == 1; }
 
   double seconds() const {
     double microseconds = 0;
-    unsigned end = *ends_.rbegin();
+    unsigned end = end_;
     for (auto change = tempos_.rbegin(); change != tempos_.rend(); ++change) {
       const unsigned start = std::min(change->first, end);
       microseconds += double(end - start) * change->second / ticksPerBeat_;
@@ -70,21 +67,25 @@ class MidiTiming {
       }
       const bool isTempo = status == meta && fixed(1) == tempo;
       const unsigned size = variable(), value = fixed(size);
-      if (isTempo) tempos_[tick] = value;
+      if (isTempo) tempos_[onGrid(tick)] = value;
     }
-    // Tracks run a few ticks over: round to a semiquaver.
+    if (hasNotes) end_ = std::max(end_, onGrid(tick));
+  }
+
+  // Events come a few ticks late: this rounds to a semiquaver.
+  unsigned onGrid(unsigned tick) const {
     const unsigned grid = ticksPerBeat_ / 4;
-    if (hasNotes) ends_.insert((tick + grid / 2) / grid * grid);
+    return (tick + grid / 2) / grid * grid;
   }
 
   std::string bytes_;
   size_t position_ = 0;
   unsigned ticksPerBeat_ = 0;
   std::map<unsigned, unsigned> tempos_{{0, 500000}};  // tick to microseconds a beat
-  std::set<unsigned> ends_;                           // ticks
+  unsigned end_ = 0;                                  // ticks
 };
 
-// abc2midi succeeds whatever it finds, even a bar of the wrong length.
+// abc2midi succeeds whatever it finds, even a bar or a voice of the wrong length.
 void throwFirstComplaint(const std::string& printed, const Where& source) {
   std::istringstream lines(printed);
   for (std::string text; std::getline(lines, text);) {
@@ -105,7 +106,7 @@ Performance perform(const std::string& abc, const Where& source, const fs::path&
   const MidiTiming timing(readFile(midi));
   runProgram({"fluidsynth", "-niq", "-f", "/dev/null", "-C", "0", "-o", "synth.reverb.room-size=0.5", "-r",
               std::to_string(fullRate), "-O", "float", "-F", sound, soundfont, midi});
-  return {Wave::read(sound), timing.seconds(), timing.endsTogether()};
+  return {Wave::read(sound), timing.seconds()};
 }
 
 }  // namespace mt::cook

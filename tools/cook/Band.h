@@ -7,9 +7,8 @@ namespace mt::cook {
 
 // A tune as the soundfont plays it.
 struct Performance {
-  Wave wave;                 // stereo, with the last notes ringing on
-  double seconds = 0;        // the written length
-  bool endsTogether = true;  // whether all of its voices are that long
+  Wave wave;           // stereo, with the last notes ringing on
+  double seconds = 0;  // the written length
 };
 
 // Plays ABC notation, keeping its files in `scratch`. `source` is where the text starts.

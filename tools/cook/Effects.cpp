@@ -13,8 +13,8 @@
 namespace mt::cook {
 namespace {
 
-constexpr int version = 1;
-constexpr float loudness = 0.17f, ceiling = 0.6f;
+constexpr int version = 2;
+constexpr float loudness = 0.17f, ceiling = 0.55f;
 constexpr float longest = 30;  // seconds
 
 constexpr std::pair<const char*, Source> sources[] = {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Band.h"
@@ -10,33 +11,37 @@
 namespace mt::cook {
 namespace {
 
-constexpr int version = 1;
-constexpr float loudness = 0.085f;  // root mean square of the loudest phrase
+constexpr int version = 3;
+constexpr float loudness = 0.065f;  // root mean square of the loudest phrase
 constexpr double phraseSeconds = 8;
-constexpr float knee = 0.28f, ceiling = 0.4f;  // leaves room for a voice and effects on top
+constexpr float ceiling = 0.29f;  // leaves room for a voice and effects on top
 
-// Rounds off the few peaks above the knee, so that a sharp drum does not make a whole tune quieter.
-void softenPeaks(Wave& wave) {
-  for (float& sample : wave.samples) {
-    const float over = std::abs(sample) - knee;
-    if (over > 0)
-      sample = std::copysign(knee + (ceiling - knee) * std::tanh(over / (ceiling - knee)), sample);
+// Ducks briefly around the few peaks over the ceiling, so that a sharp drum does not make a whole tune
+// quieter.
+void limitPeaks(Wave& wave) {
+  const float attack = 1.f / float(wave.samplesIn(0.004)), release = 1.f / float(wave.samplesIn(0.08));
+  std::vector<float> gains(wave.samples.size());
+  float gain = 1;
+  for (size_t i = gains.size(); i-- > 0;) {
+    gains[i] = gain = std::min(gain + attack, ceiling / std::max(std::abs(wave.samples[i]), ceiling));
+  }
+  for (size_t i = 0; i < gains.size(); ++i) {
+    gain = std::min(gain + release, gains[i]);
+    wave.samples[i] *= gain;
   }
 }
 
 void render(const std::string& abc, const Where& source, const fs::path& result) {
-  auto [wave, seconds, endsTogether] = perform(abc, source, result.parent_path());
+  auto [wave, seconds] = perform(abc, source, result.parent_path());
   if (wave.peak() == 0) throw std::runtime_error("the tune is silent");
   if (abc.find("%%cook once") != std::string::npos) {
     wave.trimSilentEnd();
-  } else if (endsTogether) {
+  } else {
     wave.fadeOut(0.05);
     wave.foldTail(seconds);
-  } else {
-    throw std::runtime_error("the voices differ in length, so the tune cannot loop");
   }
   wave.scale(loudness / wave.loudness(std::min(phraseSeconds, seconds)));
-  softenPeaks(wave);
+  limitPeaks(wave);
   wave.write(result);
 }
 

@@ -10,8 +10,8 @@
 namespace mt::cook {
 namespace {
 
-constexpr int version = 2;
-constexpr float loudness = 0.16f, ceiling = 0.6f;
+constexpr int version = 3;
+constexpr float loudness = 0.18f, ceiling = 0.55f;
 
 Timbre readTimbre(const Table& voice, const Table& mood) {
   const Timbre usual;

@@ -42,6 +42,7 @@ float Recording::loudness() const {
 
 void Recording::writeWav(const std::string& path) const {
   SndfileHandle file(path, SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, rate);
+  file.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);  // or a sample a hair over 1 would wrap round
   if (file.error() || file.write(samples.data(), std::ssize(samples)) != std::ssize(samples)) {
     throw Error("cannot write {}: {}", path, file.strError());
   }

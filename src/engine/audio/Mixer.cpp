@@ -63,8 +63,10 @@ void Mixer::update(float realSeconds) {
 
 // First called after the first picture, and never waits: a sound server can take seconds to answer.
 void Mixer::openSpeakers() {
-  if (!std::exchange(triedSpeakers_, true))
+  if (!std::exchange(triedSpeakers_, true)) {
+    if (!app::options().verbose) SoundDevice::hushDrivers();
     opening_ = std::async(std::launch::async, SoundDevice::openSpeakers);
+  }
   if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   device_ = opening_.get();
   if (!device_) log::info("There is no sound card; playing in silence");

@@ -4,8 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <sndfile.hh>
 #include <vector>
@@ -19,7 +21,18 @@ namespace {
 constexpr double blockSeconds = 0.25;
 constexpr size_t queuedBlocks = 8;  // enough to play on through a scene load
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
+
+void SoundDevice::hushDrivers() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);  // stays loaded, or it would forget
+  using SetHandler = int (*)(decltype(&ignoreAlsaError));
+  if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+  }
+}
 
 std::unique_ptr<SoundDevice> SoundDevice::openSpeakers() { return adopt(alcOpenDevice(nullptr), {}); }
 

@@ -13,6 +13,8 @@ struct AudioClip;
 // An OpenAL device with its context. Only one is open at a time.
 class SoundDevice {
  public:
+  // Without a sound card, the libraries would fill the terminal with complaints. Main thread only.
+  static void hushDrivers();
   // Null when there is no sound card. It can take long, and may be called on any thread.
   static std::unique_ptr<SoundDevice> openSpeakers();
   // A device that mixes only when `render` is called. Throws Error.
