@@ -33,7 +33,7 @@ struct Lighting {
 
   Vec3 direction{0.45f, -0.8f, 0.4f};  // the way the light travels
   Color light{1, 0.99f, 0.96f, 1};
-  Color shade{0.62f, 0.6f, 0.76f, 1};
+  Color shade{0.66f, 0.59f, 0.73f, 1};
   Color rim{1, 0.93f, 0.76f, 0.4f};  // alpha is the strength
   Color fog{1, 1, 1, 0};             // alpha is the thickness at fogEnd
   float fogStart = 30;

@@ -119,7 +119,7 @@ std::vector<Mat4> copiesOf(const Value& shape) {
 }
 
 int sidesFor(float radius, const Style& style) {
-  return style.sides > 0 ? style.sides : std::clamp(2 * roundToInt(3 + 8 * std::sqrt(radius)), 8, 28);
+  return style.sides > 0 ? style.sides : std::clamp(2 * roundToInt(3 + 12 * std::sqrt(radius)), 8, 28);
 }
 
 Geometry makeCone(const Value& size, float round, const Style& style) {

@@ -32,7 +32,7 @@ void main() {
   vec3 toEye = eye.xyz - world.xyz * eye.w;
   float facing = dot(n, toLight.xyz);
   float rim = rimAndGlow.x * (1.0 - dot(n, normalize(toEye))) * clamp(facing + 0.9, 0.0, 1.0);
-  float fog = (length(toEye) - fogRange.x) * fogRange.y;
+  float fog = ((worldToClip * world).w - fogRange.x) * fogRange.y;
   vLight = vec4(facing, rim, max(rimAndGlow.y, surface.y), fog);
   vColor = vec4(mix(color.rgb, vec3(1.0), surface.x), color.a) * tint;
 #else
@@ -77,7 +77,7 @@ void main() {
   if (color.a < 0.5) discard;
 #endif
 #if MODEL
-  float lit = 0.5 * band(vLight.x, 0.0, 25.0) + 0.32 * band(vLight.x, 0.5, 25.0) + 0.1 * vLight.x + 0.1;
+  float lit = 0.56 * band(vLight.x, 0.0, 25.0) + 0.26 * band(vLight.x, 0.64, 30.0) + 0.1 * vLight.x + 0.1;
   color.rgb *= mix(mix(shadeColor.rgb, lightColor.rgb, lit), vec3(1.0), vLight.z);
   color.rgb = mix(color.rgb, rimColor.rgb * color.a, rimColor.a * band(vLight.y, 0.6, 20.0));
 #endif
@@ -92,15 +92,18 @@ void main() {
 constexpr const char* smoothingSource = R"(
 uniform vec4 texel;
 out vec4 result;
-float tone(ivec2 at) { return dot(texelFetch(_MainTex, at, 0).rgb, vec3(0.35, 0.5, 0.15)); }
+vec3 pixel(int x, int y) { return texelFetch(_MainTex, ivec2(x, y), 0).rgb; }
 
 void main() {
   ivec2 at = ivec2(gl_FragCoord.xy);
   ivec2 low = max(at - 1, 0);
   ivec2 high = min(at + 1, ivec2(texel.zw));
-  float rising = tone(high) - tone(low);
-  float falling = tone(ivec2(high.x, low.y)) - tone(ivec2(low.x, high.y));
-  if (abs(rising) + abs(falling) < 0.05) discard;
+  vec3 risingStep = pixel(high.x, high.y) - pixel(low.x, low.y);
+  vec3 fallingStep = pixel(high.x, low.y) - pixel(low.x, high.y);
+  // Whole colours are compared, not brightness: coral and teal are equally bright.
+  float rising = length(risingStep);
+  float falling = length(fallingStep) * (dot(risingStep, fallingStep) < 0.0 ? -1.0 : 1.0);
+  if (rising + abs(falling) < 0.08) discard;
   vec2 along = vec2(falling - rising, rising + falling);
   along *= texel.xy * min(0.4 / (min(abs(along.x), abs(along.y)) + 0.001),
                           1.5 / max(abs(along.x), abs(along.y)));

@@ -8,7 +8,8 @@ namespace mt::shapes {
 namespace {
 
 constexpr float creaseCosine = 0.68f;  // outlines that turn by more than about 47 degrees keep an edge
-constexpr int cornerSteps = 3;
+constexpr int latheCornerSteps = 3;  // each is a whole ring of triangles
+constexpr int flatCornerSteps = 6;
 
 struct OutlinePoint {
   Vec2 position;
@@ -53,7 +54,7 @@ void tidy(Outline& outline) {
   if (area < 0) std::ranges::reverse(outline);
 }
 
-Outline roundCorners(const Outline& outline, float radius, bool closed) {
+Outline roundCorners(const Outline& outline, float radius, int cornerSteps, bool closed) {
   if (radius <= 0) return outline;
   Outline rounded;
   const std::size_t count = outline.size();
@@ -69,7 +70,7 @@ Outline roundCorners(const Outline& outline, float radius, bool closed) {
     const Vec2 from = towards(outline[(i + count - 1) % count]);
     const Vec2 to = towards(outline[(i + 1) % count]);
     for (int step = 0; step <= cornerSteps; ++step) {
-      const float t = float(step) / cornerSteps;
+      const float t = float(step) / float(cornerSteps);
       rounded.push_back(lerp(lerp(from, corner, t), lerp(corner, to, t), t));
     }
   }
@@ -213,12 +214,12 @@ Geometry lathe(Outline outline, float cornerRadius, int sides, float arc) {
   }
   tidy(outline);
   if (outline.size() < 2) throw Error("the outline has no length");
-  return revolve(withNormals(roundCorners(outline, cornerRadius, closed), closed), sides, arc);
+  return revolve(withNormals(roundCorners(outline, cornerRadius, latheCornerSteps, closed), closed), sides, arc);
 }
 
 Geometry extrude(Outline outline, float depth, float cornerRadius) {
   tidy(outline);
-  outline = roundCorners(outline, cornerRadius, true);
+  outline = roundCorners(outline, cornerRadius, flatCornerSteps, true);
   const std::vector<OutlinePoint> wall = withNormals(outline, true);
   Geometry geometry;
   addGrid(geometry, int(wall.size()), 2, [&](int i, int back) {

@@ -60,7 +60,7 @@ void drawSolids(DrawList& list, const std::vector<Sorted>& shown) {
   }
 }
 
-void drawSorted(DrawList& list, const std::vector<Sorted>& shown, const Camera* camera) {
+void drawSorted(DrawList& list, std::span<const Sorted> shown, const Camera* camera) {
   for (const Sorted& entry : shown) {
     list.setTransform(entry.drawable->transform().worldMatrix());
     list.setDepthTest(!entry.onSurface);
@@ -115,8 +115,13 @@ void recordCamera(DrawFrame& frame, const Camera& camera) {
   drawSolids(list, shown);
   const bool hasSolids = frame.commands.size() > commandsBefore;
   if (light && camera.clear) light->drawSky(list, camera);
+  // Backdrops and shadows must be in place when edges are smoothed; lettering must not, or it would blur.
+  const auto sharp = std::ranges::find_if(shown, [](const Sorted& entry) {
+    return entry.layer > SortingLayer::Default || entry.drawable->isSurface();
+  });
+  drawSorted(list, {shown.begin(), sharp}, &camera);
   if (hasSolids && quality::level() > 0) frame.commands.emplace_back(SmoothEdges{});
-  drawSorted(list, shown, &camera);
+  drawSorted(list, {sharp, shown.end()}, &camera);
   applyEffects(frame, camera);
 }
 
