@@ -49,7 +49,9 @@ uniform sampler2D _MainTex;
 uniform float _Seconds;
 uniform vec2 _Screen;
 vec4 straight(vec4 color) { return vec4(color.rgb / max(color.a, 0.001), color.a); }
-vec4 picture(sampler2D image, vec2 uv) { return straight(texture(image, uv)); }
+// The bias picks the larger of two mipmaps, which keeps drawings crisp.
+vec4 fetch(sampler2D image, vec2 uv) { return texture(image, uv, -0.5); }
+vec4 picture(sampler2D image, vec2 uv) { return straight(fetch(image, uv)); }
 vec4 picture(vec2 uv) { return picture(_MainTex, uv); }
 #line 1
 )";
@@ -71,7 +73,7 @@ void main() {
   vec4 shaded = shade(vUv);
   color *= vec4(shaded.rgb * shaded.a, shaded.a);
 #elif TEXTURED
-  color *= texture(_MainTex, vUv);
+  color *= fetch(_MainTex, vUv);
 #endif
 #if MASK
   if (color.a < 0.5) discard;
@@ -123,7 +125,8 @@ Program::Program(unsigned features, const std::string& shade) {
       "#define SHADE {}\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n",
       has(textured), has(mask), has(model), has(foggy), int(!shade.empty()));
   attach(GL_VERTEX_SHADER, header + vertexSource);
-  attach(GL_FRAGMENT_SHADER, header + fragmentPrelude + shade + (has(smoothing) ? smoothingSource : fragmentSource));
+  attach(GL_FRAGMENT_SHADER,
+         header + fragmentPrelude + shade + (has(smoothing) ? smoothingSource : fragmentSource));
   glLinkProgram(name_);
   GLint linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
