@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace mt {
+
+class Object;
+
+// Somewhere to point at: a visible label or else an object's path, an object, or a screen pixel.
+struct Target {
+  Target(const char* labelOrPath) : what(labelOrPath) {}
+  Target(std::string labelOrPath) : what(std::move(labelOrPath)) {}
+  Target(Object& object) : what(&object) {}
+  Target(Vec2 pixel) : what(pixel) {}
+
+  // Throws Error when it is not on the screen.
+  Vec2 locate() const;
+
+  std::variant<std::string, Object*, Vec2> what;
+};
+
+// What a player can read now, without markup and each on one line.
+std::vector<std::string> visibleTexts();
+// The middles of the controls that a pointer can reach now.
+std::vector<Vec2> reachableControls();
+
+}  // namespace mt
