@@ -14,6 +14,7 @@ Drawing::Drawing()
         if (level == log::Level::Error) errors.push_back(line);
       })) {
   write("cooked/manifest", "");
+  write("text/actions.yaml", "{Horizontal: {}, Vertical: {}, UISubmit: {}, Cancel: {}}");
 }
 
 Drawing::~Drawing() {
