@@ -84,6 +84,7 @@ void Transform::setSiblingIndex(int index) {
 void Transform::invalidate() {
   if (stale_) return;
   stale_ = true;
+  moved.raise();
   for (Transform* child : children_) child->invalidate();
 }
 

@@ -58,6 +58,8 @@ class Transform final : public Component {
 
   // Changes whenever the world matrix has, so that users can cache what they derive from it.
   unsigned version() const;
+  // Raised by the first move since the world matrix was last read. Handlers must only take note.
+  Event<> moved;
 
  private:
   friend class Object;
