@@ -15,8 +15,8 @@
 namespace mt {
 namespace {
 
-constexpr int mostSubsteps = 16;
-constexpr float travelPerSubstep = 0.5f;  // of a body's smallest half extent
+constexpr int mostSubsteps = 64;
+constexpr float travelPerSubstep = 0.5f;  // of a body's mean half extent
 constexpr float restingSpeed = 0.05f;     // units a second
 constexpr float restingSpin = 0.2f;       // radians a second
 constexpr float slowestBounce = 1;        // units a second
@@ -45,9 +45,6 @@ struct Dispatcher : btCollisionDispatcher {
   }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     return btCollisionDispatcher::needsCollision(a, b) && meet(a, b);
-  }
-  bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
-    return btCollisionDispatcher::needsResponse(a, b) && meet(a, b);
   }
 };
 
@@ -134,7 +131,7 @@ struct Dynamics::Mover : Solid {
   std::unique_ptr<btCompoundShape> shape;
   Vec3 centerOfMass;
   btVector3 unitInertia{1, 1, 1};
-  float thickness = 0;  // its smallest half extent
+  float girth = 0;  // its mean half extent
   Vec3 publishedVelocity, publishedSpin, gravity;
   std::vector<int> neighbours;
   bool disturbed = false;
@@ -237,7 +234,8 @@ void Dynamics::takeShape(Mover& mover) {
     const Placement* placement = collider->isTrigger() ? nullptr : ColliderSpace::get().find(*collider);
     if (!placement || placement->rigidbody != &mover.body) continue;
     const Pose& pose = placement->pose;
-    parts.push_back({placement->shape, {back * (pose.position - mover.shown.position), back * pose.rotation}});
+    parts.push_back(
+        {placement->shape, {back * (pose.position - mover.shown.position), back * pose.rotation}});
     mover.colliders.emplace_back(collider);
   }
   mover.takeSurface();
@@ -257,21 +255,19 @@ void Dynamics::takeShape(Mover& mover) {
                                part.shape.get());
   }
   mover.unitInertia = {1, 1, 1};
-  mover.thickness = 0;
+  mover.girth = 0;
   if (!mover.parts.empty()) {
     btVector3 low, high;
     mover.shape->getAabb(btTransform::getIdentity(), low, high);
-    mover.thickness = (high - low)[(high - low).minAxis()] / 2;
-    const bool ball = mover.parts.size() == 1 && mover.parts[0].shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    mover.girth = (high - low).dot({1, 1, 1}) / 6;
+    const bool ball =
+        mover.parts.size() == 1 && mover.parts[0].shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     (ball ? mover.parts[0].shape.get() : mover.shape.get())->calculateLocalInertia(1, mover.unitInertia);
   }
   btRigidBody& rigid = mover.rigid;
   rigid.setCollisionShape(mover.shape.get());
   rigid.setMassProps(1, mover.unitInertia);
   rigid.setSleepingThresholds(restingSpeed, restingSpin);
-  // For a body that outruns even the substeps.
-  rigid.setCcdMotionThreshold(mover.thickness);
-  rigid.setCcdSweptSphereRadius(mover.thickness / 2);
   rigid.setWorldTransform(toBullet(mover.pose));
   mover.world.addRigidBody(&rigid);
   mover.disturbed = true;
@@ -290,8 +286,8 @@ void Dynamics::takeMotion(Mover& mover) {
   rigid.setGravity(toBullet(gravity));
 
   const Vec3 velocity = body.velocity + std::exchange(body.force_, {}) * (time::fixedDelta / mass);
-  const Vec3 spin = body.angularVelocity +
-                    fromBullet(rigid.getInvInertiaTensorWorld() * toBullet(std::exchange(body.torqueImpulse_, {})));
+  const Vec3 spin = body.angularVelocity + fromBullet(rigid.getInvInertiaTensorWorld() *
+                                                      toBullet(std::exchange(body.torqueImpulse_, {})));
   rigid.setLinearVelocity(toBullet(velocity / (1 + body.drag * time::fixedDelta)) * rigid.getLinearFactor());
   rigid.setAngularVelocity(
       toBullet(clampLength(spin / (1 + body.angularDrag * time::fixedDelta), body.maxAngularVelocity)) *
@@ -304,9 +300,11 @@ void Dynamics::gatherObstacles(Mover& mover) {
     btVector3 low, high;
     mover.rigid.getAabb(low, high);
     // In every direction, since it may bounce or be struck within the step.
-    const float speed = mover.rigid.getLinearVelocity().length() + glm::length(mover.gravity) * time::fixedDelta;
-    const float reach = speed * time::fixedDelta + mover.thickness;
-    for (const Placement* near : ColliderSpace::get().within({fromBullet(low) - reach, fromBullet(high) + reach})) {
+    const float speed =
+        mover.rigid.getLinearVelocity().length() + glm::length(mover.gravity) * time::fixedDelta;
+    const float reach = speed * time::fixedDelta + mover.girth;
+    for (const Placement* near :
+         ColliderSpace::get().within({fromBullet(low) - reach, fromBullet(high) + reach})) {
       if (near->collider->isTrigger() || near->rigidbody == &mover.body) continue;
       neighbours.push_back(near->collider->id());
       if (!near->rigidbody || near->rigidbody->isKinematic) mover.disturbed |= follow(*near);
@@ -354,9 +352,9 @@ bool Dynamics::follow(const Placement& placement) {
 int Dynamics::substepCount() const {
   float needed = 1;
   for (const auto& mover : movers_) {
-    if (!mover->rigid.isInWorld() || mover->thickness <= 0) continue;
+    if (!mover->rigid.isInWorld() || mover->girth <= 0) continue;
     const float travel = mover->rigid.getLinearVelocity().length() * time::fixedDelta;
-    needed = std::max(needed, travel / (mover->thickness * travelPerSubstep));
+    needed = std::max(needed, travel / (mover->girth * travelPerSubstep));
   }
   return int(std::ceil(std::min(needed, float(mostSubsteps))));
 }
@@ -369,7 +367,8 @@ void Dynamics::publish(Mover& mover) {
   mover.pose = fromBullet(rigid.getWorldTransform() * toBullet(Pose{-mover.centerOfMass}));
   mover.show(mover.pose);
   body.velocity = mover.publishedVelocity = body.sleeping_ ? Vec3(0) : fromBullet(rigid.getLinearVelocity());
-  body.angularVelocity = mover.publishedSpin = body.sleeping_ ? Vec3(0) : fromBullet(rigid.getAngularVelocity());
+  body.angularVelocity = mover.publishedSpin =
+      body.sleeping_ ? Vec3(0) : fromBullet(rigid.getAngularVelocity());
 }
 
 void Dynamics::collectCollisions(Contacts& collisions) const {
@@ -384,7 +383,8 @@ void Dynamics::collectCollisions(Contacts& collisions) const {
       if (point.getDistance() > touchingGap && point.getAppliedImpulse() <= 0) continue;
       Collider* a = colliderOf(manifold.getBody0(), point.m_index0);
       Collider* b = colliderOf(manifold.getBody1(), point.m_index1);
-      if (a && b) collisions.add(*a, *b, fromBullet(point.m_positionWorldOnB), fromBullet(point.m_normalWorldOnB));
+      if (a && b)
+        collisions.add(*a, *b, fromBullet(point.m_positionWorldOnB), fromBullet(point.m_normalWorldOnB));
     }
   }
 }
