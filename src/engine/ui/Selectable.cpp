@@ -26,6 +26,11 @@ constexpr float hoverVolume = 0.5f;
 constexpr float plainCornerRadius = 20;  // of the ring around a face that is not sliced
 constexpr int longestDetour = 64;        // controls; chains of neighbours may loop
 
+bool isInView(const UiRect& rect) {
+  const Rect seen = rect.screenBounds().intersection(ui::windowOf(rect));
+  return seen.width >= 1 && seen.height >= 1;
+}
+
 // What it costs to move from one box to another: the gap ahead, and more for straying sideways.
 std::optional<float> costOfMove(const Rect& from, const Rect& to, Direction direction) {
   const Axis along = direction == Direction::Left || direction == Direction::Right ? Horizontal : Vertical;
@@ -35,7 +40,8 @@ std::optional<float> costOfMove(const Rect& from, const Rect& to, Direction dire
       direction == Direction::Right || direction == Direction::Up ? shift[along] : -shift[along];
   const Vec2 gap = glm::abs(shift) - (from.size() + to.size()) / 2.f;
   if (ahead < 1 || gap[along] < -std::min(from.size()[along], to.size()[along]) / 2) return std::nullopt;
-  return std::max(gap[along], 0.f) + 3 * std::max(gap[across], 0.f) + 0.1f * glm::length(shift);
+  const float straying = gap[across] > 0 ? from.size()[along] + 3 * gap[across] : 0;
+  return std::max(gap[along], 0.f) + straying + 0.1f * glm::length(shift);
 }
 
 }  // namespace
@@ -92,9 +98,7 @@ bool Selectable::isFoundByKeys() const {
   if (navigation == Navigation::None || std::ranges::none_of(object().getAllInChildren<Graphic>(), shows))
     return false;
   const ScrollView* scroller = object().getInParents<ScrollView>();
-  const UiRect& placed = scroller ? scroller->rect() : rect();
-  const Rect seen = placed.screenBounds().intersection(ui::windowOf(placed));
-  return seen.width >= 1 && seen.height >= 1 && isReachable();
+  return isInView(scroller ? scroller->rect() : rect()) && isReachable();
 }
 
 Ref<Selectable>& Selectable::neighbour(Direction direction) {
@@ -123,7 +127,7 @@ Ref<Selectable> Selectable::findNearest(Direction direction) const {
     if (!cost) continue;
     // A list is walked to its end before it is left, and entered at a row that shows.
     const ScrollView* list = other->object().getInParents<ScrollView>();
-    if (list && list != ownList && to.intersection(ui::windowOf(other->rect())).height <= 0) continue;
+    if (list && list != ownList && !isInView(other->rect())) continue;
     candidates.emplace_back(ownList && list != ownList, *cost, other);
   }
   std::ranges::stable_sort(candidates, {},
