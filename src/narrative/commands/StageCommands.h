@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Type.h"
+#include "narrative/script/StoryCommand.h"
+#include "narrative/stage/StoryStage.h"
+
+namespace mt {
+
+class CameraView;
+
+// Shows a character at a position: fading in when he is not on stage yet, gliding there when he is.
+struct PortraitCommand : StoryCommand {
+  static inline Event<const PortraitChangeRecord&> PortraitChangedEvent;
+
+  static void describe(Type<PortraitCommand>& type);
+  Sequence perform(StoryCursor& cursor) const override;
+  void lint() const override;
+  std::string characterNeeded() const override { return character; }
+
+  std::string character;
+  std::string position;
+  std::string pose;  // his present one, or else his first, when empty
+  Facing facing = Facing::None;
+  bool wait = false;
+};
+
+// What the three camera commands share.
+struct CameraCommand : StoryCommand {
+  static void describe(auto& type) {
+    type.field("view", &CameraCommand::view, required).field("duration", &CameraCommand::duration);
+  }
+  std::string viewNeeded() const override { return view; }
+
+  std::string view;
+  float duration = 1;  // seconds
+};
+
+struct CameraPanCommand : CameraCommand {
+  static inline Event<const CameraView&> CameraMovedEvent;
+
+  Sequence perform(StoryCursor& cursor) const override;
+};
+
+struct CameraCutCommand : CameraPanCommand {
+  CameraCutCommand() { duration = 0; }
+};
+
+struct CameraFadeCommand : CameraCommand {
+  static inline Event<const CameraView&> CameraMovedEvent;
+
+  Sequence perform(StoryCursor& cursor) const override;
+};
+
+}  // namespace mt
