@@ -135,6 +135,7 @@ TEST_F(PlaytestTest, ALineThatDoesNotHoldNamesItselfAndTheScreen) {
       {"expect not scene Shpo", "Shop"},
       {"expect not TestTill.totl == 1", "total"},
       {"expect log \"never said\"", "not so"},
+      {"expect overflow", "not so"},
       {"click Far", "on the screen"},
       {"click 2 0.5", "fractions"},
       {"call TestTill.Jam", "the drawer is jammed"},
@@ -150,6 +151,7 @@ TEST_F(PlaytestTest, ALineThatDoesNotHoldNamesItselfAndTheScreen) {
         << line;
   }
   game.run("allow jammed \n call TestTill.Jam \n expect log \"is jammed\"");
+  game.run("set Text@Pay/Label.shrinkTo 0 \n set Text@Pay/Label.size 400 \n expect overflow");
 }
 
 TEST_F(PlaytestTest, TheMonkeyIsRepeatableAndLetsGoOfEverything) {
@@ -197,10 +199,13 @@ TEST_F(PlaytestTest, LintReportsEveryBrokenFile) {
   write("animations/Wave.yaml", "states:\n  Up: {to: Down}");
   write("animations/Nod.yaml", "states:\n  Up:\n    keys: {Head.scale: 2}");
   write("templates/Doll.yaml", "{name: Doll, Animator: {animation: Nod}}");
+  write("templates/Sign.yaml", "name: Sign\nText: {text: Open \U00013000}\nAnimator: {animation: Flip}");
+  write("animations/Flip.yaml", "states:\n  Up:\n    keys: {font: {1: curly}}");
   EXPECT_EQ(playtest("--lint"), 1);
-  EXPECT_THAT(out, AllOf(HasSubstr("Shop.yaml:2: "), HasSubstr("Wave.yaml:2: "), HasSubstr("Nod.yaml:3: ")));
+  EXPECT_THAT(out, AllOf(HasSubstr("Shop.yaml:2: "), HasSubstr("Wave.yaml:2: "), HasSubstr("Nod.yaml:3: "),
+                         HasSubstr("Flip.yaml:3: "), HasSubstr("Sign.yaml:2: no font")));
 
-  for (const char* broken : {"animations", "templates/Doll.yaml", "scenes/Shop.yaml"})
+  for (const char* broken : {"animations", "templates/Doll.yaml", "templates/Sign.yaml", "scenes/Shop.yaml"})
     fs::remove_all(folder / broken);
   EXPECT_EQ(playtest("--lint"), 0) << out;
   EXPECT_EQ(playtest("--list placed"), 0);

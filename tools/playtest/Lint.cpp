@@ -28,10 +28,13 @@ void buildEverything(Lint& lint, const std::function<void(const BuiltContent&)>&
   for (const std::string_view folder : {std::string_view("scenes"), Template::folder}) {
     const bool isScene = folder != Template::folder;
     for (const std::string& path : resources::names(folder)) {
-      const std::string& file = resources::locate(folder, path)->label;
+      const ResourceFile& file = *resources::locate(folder, path);
       const std::string name = isScene ? split(path, "/").back() : path;
-      const auto see = [&](const std::vector<Object*>& roots) { inspect({name, file, isScene, roots}); };
-      lint.attempt(file, [&] { isScene ? scenes::check(name, see) : scenes::checkTemplate(name, see); });
+      const auto see = [&](const std::vector<Object*>& roots) {
+        inspect({name, file.label, file.path, isScene, roots});
+      };
+      lint.attempt(file.label,
+                   [&] { isScene ? scenes::check(name, see) : scenes::checkTemplate(name, see); });
     }
   }
 }
@@ -40,7 +43,7 @@ const LintCheck looseFiles([](Lint& lint) {
   lint.loadAll<Animation>();
   lint.loadAll<Material>();
   lint.loadAll<Mesh>();
-  lint.attempt("content/text/actions.yaml", [] { ActionMap(); });
+  lint.attempt("content/text/actions.yaml", [] { ActionMap(resources::load<TextFile>("actions")->parse()); });
 });
 
 }  // namespace

@@ -37,7 +37,8 @@ class Lint {
 // A scene or template whose objects are built but not running.
 struct BuiltContent {
   std::string name;
-  std::string file;
+  std::string file;  // for messages
+  std::string path;  // on disk
   bool isScene = false;
   const std::vector<Object*>& roots;
 };

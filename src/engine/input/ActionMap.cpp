@@ -14,7 +14,9 @@ constexpr float mouseAxisPerPixel = 0.1f;
 
 }  // namespace
 
-ActionMap::ActionMap() : ActionMap(resources::load<TextFile>("actions")->parse()) {}
+ActionMap::ActionMap() {
+  if (const auto file = resources::find<TextFile>("actions")) *this = ActionMap(file->parse());
+}
 
 ActionMap::ActionMap(const Value& source) {
   for (const auto& [name, devices] : source.asMap()) {
@@ -28,6 +30,7 @@ ActionMap::ActionMap(const Value& source) {
 
 // Opposite controls cancel out, and two that agree count once.
 float ActionMap::value(std::string_view action, const Controls& controls) const {
+  if (actions_.empty()) return 0;
   const auto* bindings = actions_.find(action);
   if (!bindings) throw Error("{}", unknownName("action", action, actions_.keys()));
   float highest = 0, lowest = 0;

@@ -13,7 +13,7 @@ class Value;
 // Named actions and the controls that drive them.
 class ActionMap {
  public:
-  // Reads content/text/actions.yaml.
+  // Reads content/text/actions.yaml. Content without that file has every action at rest.
   ActionMap();
   explicit ActionMap(const Value& source);
 
