@@ -44,6 +44,11 @@ fade tiki_bar
 Vorov (smile): Two Shipwrecks, please. It's pineapple juice with a biscuit sunk in it. I never drink within a day of the helm.
 You: You're at the helm every day.
 Vorov (neutral): It's been a long thirty years.
+Vorov (inquisitive): And you? What wind blows a man to the very end of a railway?
+You: I was a quantity surveyor. I told people how many bricks they'd need, and then I went home before the bricks came.
+Vorov (surprised): You never saw the buildings?
+You: I drove past one once. It looked about right.
+Vorov (thinking): A navigator who never went aboard. That's the saddest thing I've heard in this bar, and I come to the karaoke.
 : He takes the two paper umbrellas, furls them, and puts one in his left pocket and one in his right.
 Vorov (shy): Habit. For the twins. Ivi always walked on my left and Ozo on my right, so I called them Port and Starboard.
 Vorov (smile): One of everything in each pocket, or there was mutiny. They're nineteen now. At college, down the line.
@@ -74,7 +79,7 @@ Vorov (concerned): It is. Yes. They've real ones now, I expect.
 == WAGER
 GameSavePoint
 You: So where is my spirit level?
-Vorov (inquisitive): You'd have me give up her position without a fight? Look out of that window and tell me what you see.
+Vorov (inquisitive): You'd have me give up her position without a fight? Look astern of the bar and tell me what you see.
 You: A pirate mini golf course. The skeleton's wearing a cardigan.
 Vorov (bigsmile): Dead Man's Putt! Play me round it. Acquit yourself with honour and I'll take you to her.
 You: And if I'm terrible?
@@ -91,6 +96,8 @@ music Vorov
 show Vorov at Right
 GameSavePoint
 Vorov (laugh): What an engagement! They'll sing of it. I'll have to start them off, but they'll sing.
+Vorov (bigsmile): The way you addressed that ball! The things you called it afterwards!
+: There is sand in my shoe and a stitch in my side. I can't think when I last did something with no use to it at all.
 : He tots up the card with a tiny pencil. I can see from here that he has given himself a stroke too many on the last.
 Vorov (inquisitive): All in order, purser? Sign at the bottom.
 * "You've padded your score. Put it right." -> AUDIT
@@ -119,16 +126,21 @@ Vorov (neutral): It was a real game a minute ago. I liked it.
 == OAK
 GameSavePoint
 Vorov (neutral): Well. Terms are terms. It's up behind my house. Mind the nettles; they've taken better men.
+: He talks all the way up the hill. At the garden gate, in the middle of a whirlpool, he stops.
 music stop
 fade treehouse
 music Tender
 : An oak, in the last of the light. Under it, a stack of timber gone silver with weather.
 : Ten feet up there is one plank, nailed between two limbs. On the plank sits a spirit level.
+: Two small hard hats hang from a nail in the trunk. A wren has raised a family in the left one.
+Vorov (neutral): There she lies. I bring her in for the frosts, and I oil the brass. She's wanted for nothing.
 You: It's a treehouse.
 Vorov (shy): It's the keel of one.
 : I wait for the storm, the serpent, the heroic delay. He takes off his cap and looks into it.
 Vorov (concerned): They were ten. They asked when it would be ready, and I said next weekend.
 Vorov (neutral): That's all. It's the only short story I have.
+You: Did they keep asking?
+Vorov (concerned): For two summers. Then one day they were very tactful about it, and I'd have given anything for the nagging back.
 : The ladder is right there. So is the receipt book.
 * Open the ledger and renew the loan. -> RENEW
 * "It's a very good plank." -> PLANK
