@@ -1,6 +1,8 @@
+#include "engine/core/Object.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
+#include "shell/TransitionManager.h"
 
 namespace mt {
 namespace {
@@ -11,13 +13,22 @@ std::string sceneName(Words& words) {
   return name;
 }
 
+bool uncovered() {
+  const Ref<TransitionManager> transition = findFirst<TransitionManager>();
+  return !transition || !transition->hidesScene();
+}
+
 const ScriptCommand go("scene", [](Driver& driver, Words& words) {
-  scenes::load(sceneName(words));
-  driver.step();
+  const std::string name = sceneName(words);
+  const std::string block = words.empty() ? "START" : words.text();
+  // In two calls, so that it also works under a cover that is up already.
+  TransitionManager::Instance()->SwipeIn("", false, "", 0, false);
+  TransitionManager::Instance()->LoadScene(name, block, 0, false);
+  driver.until(uncovered);
 });
 
 const ScriptCondition arrived("scene", [](Driver&, Words& words) -> Check {
-  return [name = sceneName(words)] { return scenes::active() == name; };
+  return [name = sceneName(words)] { return scenes::active() == name && uncovered(); };
 });
 
 }  // namespace

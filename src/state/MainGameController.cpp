@@ -1,0 +1,300 @@
+#include "state/MainGameController.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Png.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/Analytics.h"
+#include "engine/storage/Files.h"
+#include "narrative/StoryFlowchart.h"
+#include "shell/TransitionManager.h"
+#include "state/DateRouting.h"
+#include "state/Utils.h"
+#include "state/saving/LoadGameList.h"
+#include "state/saving/StandaloneSaveHelper.h"
+
+namespace mt {
+
+REGISTER_COMPONENT(MainGameController);
+
+namespace {
+
+using analytics::Milestone;
+
+constexpr const char* startBlock = "START";
+
+// Saving an unstarted run would overwrite the player's real one.
+bool refuseToSave(const GameState& run) {
+  if (run.unstarted()) log::warning("Why are we trying to save Homer...?!");
+  return run.unstarted();
+}
+
+}  // namespace
+
+void MainGameController::describe(Type<MainGameController>& type) {
+  using Self = MainGameController;
+  type.field("currentGameState", &Self::currentGameState)
+      .field("_globalSave", &Self::_globalSave)
+      .field("autoSaveEverywhere", &Self::autoSaveEverywhere)
+      .field("BlockToLoad", &Self::BlockToLoad)
+      .field("CommandIndexToLoad", &Self::CommandIndexToLoad)
+      .field("SetGameStateOnLoad", &Self::SetGameStateOnLoad)
+      .field("cheating", &Self::cheating)
+      .property("GlobalSave", &Self::GlobalSave)
+      .method("LoadGlobalSave", &Self::LoadGlobalSave)
+      .method("SaveGlobalSave", &Self::SaveGlobalSave)
+      .method("Save", &Self::Save)
+      .method("SaveImmediate", &Self::SaveImmediate)
+      .method("LoadInitialSave", &Self::LoadInitialSave)
+      .method("StartNewGame", &Self::StartNewGame)
+      .method("ReplayIntro", &Self::ReplayIntro)
+      .method("StartNewDate", &Self::StartNewDate)
+      .method("StartEpilgoue", &Self::StartEpilgoue)
+      .method("StartCultEnding", &Self::StartCultEnding)
+      .method("FinishDate", &Self::FinishDate)
+      .method("EndGame", &Self::EndGame)
+      .method("GetDateCount", &Self::GetDateCount);
+}
+
+void MainGameController::onCreate() {
+  if (cheating) time::setScale(2);
+  listenToStory();
+}
+
+void MainGameController::onUpdate() {
+  if (input::keyDown("Space")) PrintDateHistory();
+  if (std::exchange(_globalSaveLoadFailure, false)) {
+    globalSaveFailed.raise(true);
+  } else if (std::exchange(_globalSaveSaveFailure, false)) {
+    globalSaveFailed.raise(false);
+  }
+}
+
+GlobalSave& MainGameController::GlobalSave() {
+  if (!_globalSave) LoadGlobalSave();
+  return *_globalSave;
+}
+
+GlobalSave MainGameController::CheckForGlobalSave() {
+  try {
+    return StandaloneSaveHelper::GetGlobalSave(globalSaveName());
+  } catch (const std::exception&) {
+    return GlobalSave();  // reports the failure, unless that has been done
+  }
+}
+
+void MainGameController::LoadGlobalSave() {
+  try {
+    _globalSave = StandaloneSaveHelper::GetGlobalSave(globalSaveName());
+    globalFileUnread_ = false;
+  } catch (const std::exception& error) {
+    log::error("The global save could not be loaded: {}", error.what());
+    if (!_globalSave) _globalSave.emplace();
+    // Without a file, what failed was the writing of a fresh one.
+    globalFileUnread_ = files::exists(StandaloneSaveHelper::SavePathForName(globalSaveName()));
+    (globalFileUnread_ ? _globalSaveLoadFailure : _globalSaveSaveFailure) = true;
+  }
+}
+
+void MainGameController::SaveGlobalSave() {
+  const mt::GlobalSave& record = GlobalSave();
+  try {
+    if (globalFileUnread_) StandaloneSaveHelper::setAside(globalSaveName());
+    globalFileUnread_ = false;
+    StandaloneSaveHelper::SaveGlobalSave(globalSaveName(), record);
+  } catch (const std::exception& error) {
+    log::error("The global save could not be written: {}", error.what());
+    _globalSaveSaveFailure = true;
+  }
+}
+
+void MainGameController::Save(bool autoSave, bool delay) {
+  if (refuseToSave(*currentGameState)) return;
+  if (const auto menu = findObject("SaveMenu")) menu->send("ActivateSaveIndicator");
+  currentGameState->lastPlayed = DateTime::now();
+  currentGameState->autoSave = autoSave;
+  currentGameState->thumbnailByteArray = TakeThumbnailScreenshot();
+  if (delay) {
+    start(SaveDelayed(autoSave));
+  } else {
+    SaveImmediate(autoSave);
+  }
+}
+
+Sequence MainGameController::SaveDelayed(bool autoSave) {
+  co_await nextFrame();
+  SaveImmediate(autoSave);
+}
+
+bool MainGameController::SaveImmediate(bool autoSave) {
+  if (refuseToSave(*currentGameState)) return false;
+  if (!StandaloneSaveHelper::Save(*currentGameState, fileVersion, autoSave)) return false;
+  // An unread list must not pass for one that holds this save alone.
+  if (LoadGameList::SaveCount() == 0) LoadGameList::ReloadSaves();
+  LoadGameList::AddSave(currentGameState->clone());
+  return true;
+}
+
+GameState::Bytes MainGameController::TakeThumbnailScreenshot() {
+  const Ref<Camera> camera = Camera::main();
+  if (!camera) return {};
+  const auto target = camera->targetTexture =
+      std::make_shared<RenderTexture>(thumbnailWidth, thumbnailHeight);
+  Bitmap picture = target->read();
+  camera->targetTexture = nullptr;
+  for (Pixel& pixel : picture.pixels) pixel.a = 255;
+  const std::string png = encodePng(picture);
+  return {png.begin(), png.end()};
+}
+
+void MainGameController::LoadInitialSave() {
+  if (!currentGameState->unstarted()) return;
+  if (LoadGameList::SaveCount() == 0) LoadGameList::ReloadSaves();
+  if (LoadGameList::SaveCount() > 0) currentGameState = LoadGameList::saveFilesList->front()->clone();
+}
+
+void MainGameController::LoadGame(std::shared_ptr<GameState> newGameState) {
+  if (const auto flowchart = Utils::GetFlowchart()) flowchart->StopAllBlocks();
+  currentGameState = std::move(newGameState);
+  currentGameState->LoadGame();
+}
+
+void MainGameController::LoadIntoScene() {
+  GameState& run = *currentGameState;
+  if (!run.currentDadDate) run.currentDadDate = DateInfo::forScene(scenes::active());
+  if (SetGameStateOnLoad) snapshot()->SetGameState();
+  run.SetVarState();
+
+  const Ref<StoryFlowchart> flowchart = Utils::GetFlowchart();
+  if (!flowchart) return;
+  // A save may be older than the story that it points into.
+  const StoryBlock* block = flowchart->story()->findBlock(BlockToLoad);
+  if (!block || CommandIndexToLoad < 0 || CommandIndexToLoad >= std::ssize(block->commands)) {
+    log::error("{} has no command {} in a block \"{}\", and starts over", scenes::active(),
+               CommandIndexToLoad, BlockToLoad);
+    rewindCursor();
+  }
+  if (BlockToLoad == startBlock) flowchart->resetExecutionCounts();
+  flowchart->ExecuteBlock(BlockToLoad, CommandIndexToLoad);
+}
+
+void MainGameController::rewindCursor() {
+  BlockToLoad = startBlock;
+  CommandIndexToLoad = 0;
+}
+
+void MainGameController::beginDate(std::shared_ptr<DateInfo> date) {
+  currentGameState->currentDadDate = std::move(date);
+  rewindCursor();
+}
+
+void MainGameController::swipeToStartOf(const std::string& scene) {
+  TransitionManager::Instance()->SwipeIn(scene, true, startBlock, 0, true);
+}
+
+void MainGameController::StartNewGame() {
+  log::info("START NEW GAME");
+  audio::play(Utils::CombinePath({"Audio", "SFX", "intro_whoosh_05"}));
+  currentGameState = std::make_shared<GameState>();
+  beginDate(DateInfo::make("Intro", 1, "IntroPart1"));
+  swipeToStartOf("IntroPart1");
+  analytics::report(Milestone::GameStart);
+  if (!StandaloneSaveHelper::GetRizodazSave()) analytics::report(Milestone::TutorialStart);
+}
+
+void MainGameController::ReplayIntro() {
+  log::info("REPLAY INTRO");
+  currentGameState->ResetGameState(false);
+  rewindCursor();
+  swipeToStartOf("NewHouse");
+}
+
+void MainGameController::StartNewDate(const std::string& dadName, int dateNum) {
+  const std::string scene = fmt::format("{}Date{}", dadName, dateNum);
+  beginDate(DateInfo::make(dadName, dateNum, scene));
+  currentGameState->currentDadDate->AddPoints(dadName, "Nad", 0);  // so that even a silent date has a tally
+  swipeToStartOf(scene);
+  analytics::report(Milestone::LevelStart, scene);
+}
+
+void MainGameController::StartEpilgoue() {
+  currentGameState->SetPercentagePoints();
+  beginDate(DateInfo::make("Epilogue", 1, "Epilogue"));
+  swipeToStartOf("Epilogue");
+}
+
+void MainGameController::StartCultEnding(bool loadOnly) {
+  currentGameState->SetPercentagePoints();
+  beginDate(DateInfo::make("Cult", 1, "CultEnding"));
+  if (loadOnly) {
+    TransitionManager::Instance()->LoadScene("CultEnding", startBlock, 0, true);
+  } else {
+    swipeToStartOf("CultEnding");
+  }
+}
+
+void MainGameController::FinishDate() {
+  log::info("FINISHD THE DATE!");
+  GameState& run = *currentGameState;
+  const std::shared_ptr<DateInfo> date = std::exchange(run.currentDadDate, nullptr);
+  rewindCursor();
+  if (!date) return;
+  if (!run.dateHistory.hasListFor(date->DadName)) {
+    return log::warning("{} is no date with a dad, and is not filed", date->sceneName);
+  }
+  Utils::LogStringToObjDictionary(date->DateScores);
+  Utils::LogStringToObjDictionary(run.TotalDatePoints);
+  run.addToTotals(*date);
+  Utils::LogStringToObjDictionary(run.TotalDatePoints);
+  GlobalSave().AllDadDateHistory.AddUniqueDate(date);
+  SaveGlobalSave();
+  run.dateHistory.EndDate(date);
+  PrintDateHistory();
+}
+
+void MainGameController::FinishedDateAndScoreScreen(const DateInfo& lastDate) {
+  const std::string level = fmt::format("{}{}", lastDate.DadName, lastDate.dateNumber);
+  currentGameState->SetPercentagePoints();
+  const Route route = routeAfter(lastDate, *currentGameState);
+  if (route.cryingTransition)
+    currentGameState->SetBrackleVar("RovivuCryingTransition", *route.cryingTransition);
+  if (route.scene == "Epilogue") {
+    StartEpilgoue();
+  } else if (route.scene == "CultEnding") {
+    StartCultEnding(false);
+  } else if (route.scene == Utils::hubScene) {
+    TransitionManager::Instance()->SwipeIn(route.scene, true, "", 0, true);
+  } else {
+    swipeToStartOf(route.scene);
+  }
+  analytics::report(Milestone::LevelComplete, level);
+}
+
+void MainGameController::EndGame() {
+  mt::GlobalSave& global = GlobalSave();
+  const auto recordEnding = [&](const char* variable, const char* label) {
+    const std::string* key = currentGameState->stringBrackleVars.find(variable);
+    if (key && global.addEnding(*key)) log::info("{}{}", label, *key);
+  };
+  recordEnding("DadEndingKey", "DAD ENDING: ");
+  recordEnding("RovivuEndingKey", "ROVIVU ENDING: ");
+  global.NewDadPlus = true;
+  ++global.TimesFinished;
+  global.HallOfDads.push_back(currentGameState->ririrod);
+  SaveGlobalSave();
+  analytics::report(Milestone::GameOver);
+}
+
+int MainGameController::GetDateCount(const std::string& dadName) {
+  const int count = GlobalSave().AllDadDateHistory.CalculateDatesForDad(dadName) - 1;
+  log::info("Searching date counts internal for {} and found count {}", dadName, count);
+  return count;
+}
+
+void MainGameController::PrintDateHistory() const {
+  log::info("Date History is: {}", currentGameState->dateHistory.ToString());
+}
+
+}  // namespace mt

@@ -1,0 +1,132 @@
+#include "state/records/BrackleGameState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Sprite.h"
+#include "narrative/StoryMusicPlayer.h"
+#include "narrative/dialog/MenuBox.h"
+#include "narrative/dialog/SayBox.h"
+#include "narrative/stage/StoryCamera.h"
+#include "narrative/stage/StoryCharacter.h"
+#include "narrative/stage/StoryStage.h"
+#include "state/Utils.h"
+
+namespace mt {
+namespace {
+
+constexpr float musicFade = 1;  // seconds
+
+// The numbers may come out of a save file. A comparison with NaN fails, as it should here.
+bool isUsable(const ViewPlacement& view) {
+  constexpr float farthest = 1e6f;
+  return glm::length(view.position) < farthest && std::abs(glm::length(view.rotation) - 1) < 0.01f &&
+         view.size > 0 && view.size < farthest;
+}
+
+Facing facingNamed(std::string_view name) {
+  const EnumNames names = namesOf(Facing{});
+  const auto found = std::ranges::find(names, name, &EnumName::name);
+  return found == names.end() ? Facing::None : Facing(found->value);
+}
+
+template <class Dialog>
+Ref<Dialog> findDialog(const std::string& name) {
+  const Ref<Object> object = name.empty() ? nullptr : findObject(name, Search::IncludeInactive);
+  return object ? object->get<Dialog>() : nullptr;
+}
+
+}  // namespace
+
+const std::shared_ptr<ActorState>& BrackleGameState::capture(const std::string& character) {
+  std::shared_ptr<ActorState>& actor = StageMap[character];
+  if (!actor) actor = std::make_shared<ActorState>(ActorState{character});
+  return ActorList.emplace_back(actor);
+}
+
+void BrackleGameState::SaveStageStatePortrait(const PortraitChangeRecord& o) {
+  if (!o.character || !o.portrait) return;
+  currentActor = capture(o.character->name());
+  currentActor->Pose = o.portrait->name;
+  currentActor->StageLocation = o.toPosition ? o.toPosition->name : "";
+  // None leaves a portrait as it faces, so the record must too.
+  if (o.facing != Facing::None || currentActor->Facing.empty())
+    currentActor->Facing = toValue(o.facing).asText();
+}
+
+void BrackleGameState::SaveStageStateFacialExpression(const std::string& character,
+                                                      const std::string& expression) {
+  currentExpression = capture(character);
+  currentExpression->FacialExpression = expression;
+}
+
+void BrackleGameState::SaveCameraState(const CameraView& targetView) {
+  const ViewPlacement placement = targetView.placement();
+  targetViewName = targetView.name();
+  targetViewPosition = SerializableVector3::from(placement.position);
+  targetViewRotation = SerializableQuaternion::from(placement.rotation);
+  targetViewSize = placement.size;
+}
+
+void BrackleGameState::setResumePoint(const std::string& blockName, int commandIndex) {
+  currentBlockName = blockName;
+  currentCommandIndex = commandIndex;
+}
+
+void BrackleGameState::ClearStage() {
+  StageMap.clear();
+  ActorList.clear();
+  Utils::logEntries({});
+}
+
+void BrackleGameState::SetGameState() const {
+  SetCameraState();
+  SetStageState();
+  SetSayDialog();
+  SetMenuDialog();
+  SetSong();
+}
+
+void BrackleGameState::SetCameraState() const {
+  const ViewPlacement view{targetViewPosition, targetViewRotation, targetViewSize};
+  if (targetViewName.empty() || !isUsable(view)) return;
+  const Ref<StoryCamera> camera = StoryCamera::get();
+  // A minigame's own camera has no use for the date's view.
+  if (!camera || toLower(camera->name()) == "gamecamera") return;
+  log::info("Target View Name: {}", targetViewName);
+  camera->panTo(view, 0);
+}
+
+void BrackleGameState::SetStageState() const {
+  const Ref<StoryStage> stage = findFirst<StoryStage>();
+  if (!stage) return;
+  for (const auto& [name, actor] : StageMap) {
+    const Ref<StoryCharacter> character = StoryCharacter::find(name);
+    if (!character || actor->Pose.empty()) continue;
+    stage->show({character, character->findPortrait(actor->Pose), stage->findPosition(actor->StageLocation),
+                 facingNamed(actor->Facing)},
+                true);
+  }
+}
+
+void BrackleGameState::SetSayDialog() const {
+  if (const auto dialog = findDialog<SayBox>(currentSayDialogUI)) dialog->makeActive();
+}
+
+void BrackleGameState::SetMenuDialog() const {
+  if (const auto dialog = findDialog<MenuBox>(currentMenuDialogUI)) dialog->makeActive();
+}
+
+void BrackleGameState::SetSong() const {
+  if (currentMusicPlaying.empty() || currentMusicPlaying == "STOP") return;
+  const auto clip = resources::find<AudioClip>("Audio/Music/" + currentMusicPlaying);
+  log::info("PlayMe nonpreloaded search results: {}", clip ? clip->name : "");
+  if (!clip) return;
+  StoryMusicPlayer::get().StopMusic();
+  StoryMusicPlayer::get().PlayMusic(clip, true, musicFade, 0);
+}
+
+}  // namespace mt

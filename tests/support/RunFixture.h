@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "shell/TransitionManager.h"
+#include "state/MainGameController.h"
+
+namespace mt {
+
+// The game with an empty save folder and empty scenes in place of the real ones. An error in the log fails
+// the test unless takeErrors has claimed it.
+class RunFixture : public testing::Test {
+ protected:
+  RunFixture() {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "content/scenes");
+    for (const auto& entry : fs::directory_iterator(SOURCE_CONTENT_DIR)) {
+      const fs::path link = folder / "content" / entry.path().filename();
+      if (!fs::exists(link)) fs::create_symlink(entry.path(), link);
+    }
+    for (const char* scene :
+         {"Blank", "MainMenu", "BuildADad", "IntroPart1", "NewHouse", "MeetRaduvi", "MeetVorov", "MeetZovu",
+          "ShittyLevelSelect", "VorovDate2", "WalkDuzoHome", "Epilogue"}) {
+      writeScene(scene, "[]");
+    }
+    restart();
+  }
+
+  ~RunFixture() override {
+    application.reset();
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(errors, testing::IsEmpty());
+  }
+
+  // Starts the application anew on the same files.
+  void restart() {
+    application.reset();
+    application.emplace(AppOptions{.dataDir = folder / "data",
+                                   .contentDir = folder / "content",
+                                   .cookedDir = BUILT_DATA_DIR,
+                                   .firstScene = "MainMenu",
+                                   .quiet = true});
+    application->frame(frameLength);
+  }
+
+  void writeScene(const std::string& name, std::string_view yaml) {
+    std::ofstream(folder / "content/scenes" / (name + ".yaml")) << yaml;
+  }
+
+  void wait(float duration) {
+    for (int frames = roundToInt(duration / frameLength); frames > 0; --frames)
+      application->frame(frameLength);
+  }
+  void finishSwipe() { wait(3); }
+
+  MainGameController& game() { return *MainGameController::Instance(); }
+  GameState& run() { return *game().currentGameState; }
+  void nameThePlayer(const std::string& name = "Pat") {
+    game().currentGameState = std::make_shared<GameState>(name, "Lumley", Ririrod::DefaultDad());
+  }
+  // Plays a date out to its filing, with one "Dad" answer out of a range of 0 to 40.
+  std::shared_ptr<DateInfo> playDate(const std::string& dad, int number, int points = 5) {
+    const auto date = run().currentDadDate =
+        DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
+    game().DadPointsMinMaxListener(dad, 0, 40);
+    game().DadPointsListener(dad, "Dad", points);
+    game().FinishDate();
+    return date;
+  }
+
+  std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
+
+  static constexpr float frameLength = 0.1f;  // seconds
+  std::filesystem::path folder = mkdtemp((testing::TempDir() + "measure-twice-XXXXXX").data());
+  std::optional<Application> application;
+
+ private:
+  std::vector<std::string> errors;
+  Subscription logging = log::written.subscribe([this](log::Level level, const std::string& line) {
+    if (level == log::Level::Error) errors.push_back(line);
+  });
+};
+
+}  // namespace mt
