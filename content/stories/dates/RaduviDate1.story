@@ -81,7 +81,7 @@ Raduvi (concerned): Not, um. Not on air. Other people's things shouldn't go on a
 GameSavePoint
 music stop
 sound static
-: There's a pop from behind the desk, and a smell of burnt toffee. One by one, the needles lie down.
+: A record has just started when there's a pop from behind the desk, and a smell of burnt toffee. The needles lie down.
 Raduvi (surprised): That's the, um. That's the desk. That's all of the desk.
 You: Are we off?
 Raduvi (intenseconcerned): Not yet. The record goes straight through. It's got four minutes left. And then it's...

@@ -19,7 +19,7 @@ show Revovi at Right
 if IFuckedRevovi > 1
 Revovi (flirty): You know the way, of course. Though I think last time you came through the house, and weren't looking at the fittings.
 else
-Revovi (flirty): Twice you've come to my door now, and both times by daylight. I begin to think you're interested in my mind.
+Revovi (flirty): Twice you've come to my shed now, and both times by daylight. I begin to think you're interested in my mind.
 end
 Revovi (smile): Put on this apron. It has two dozen pockets; don't go into any that feel warm.
 Revovi (neutral): Every prop I ever used, I carved. Wands, eggs, false thumbs. One can't buy them. Shop ones look like props.

@@ -12,7 +12,7 @@ music Night
 : Sunday, three in the morning. The square is empty. The Alderman watches me arrive, and seems to draw in his feet.
 show Zazeve at Right
 Zazeve (neutral): I have given notice four times since supper. Fortunately I was not there to receive it.
-: He's in his best black. Over the top of it, buttoned wrongly, he is wearing a small brown cardigan.
+: He's in his best frock coat. Over the top of it, buttoned wrongly, he is wearing a small brown cardigan.
 Zazeve (thinking): There is a preliminary. The hands have stood so long that the ivy has got them. Somebody must go up the outside.
 You: That's what you borrowed the ladder for.
 Zazeve (shy): It was one tendril, then. I could have done it with nail scissors.
@@ -109,7 +109,7 @@ sound thud
 : Far below, quite softly, something touches the floor. The pendulum swings a little less, and a little less.
 Zazeve (shy): There. That is all of it.
 * Stay where you are until he moves. -> WAIT
-* Pour him some tea. -> TEA
+* Pour him some cocoa. -> COCOA
 * "There. Don't you feel better?" -> CLOSURE
 
 == WAIT
@@ -120,7 +120,7 @@ Zazeve (neutral): Thank you. Everyone has always been so quick to tell me what c
 Zazeve (smile): She finished her sentence. It was "five". She was never one for ornament.
 -> WIND
 
-== TEA
+== COCOA
 AddNad Zazeve
 set Warmth += 1
 Zazeve (shy): How sensible. One cannot howl and hold a cup.

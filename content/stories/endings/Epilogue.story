@@ -302,7 +302,7 @@ show Revovi at Right
 : On Saturdays he teaches. Six children, and a tall one of twelve who once told him not to be scared.
 : He does the talking; they do the hands.
 Revovi (smile): They're all dreadful, and one of them's going to be better than I was. I can't think when I've been so annoyed.
-: The cabinet has been fitted with shelves. We keep the jam in it. You can see where the Danube meets the canal.
+: The cabinet has been fitted with shelves. We keep the jam in it. I could still show you where the Danube meets the canal.
 Revovi (neutral): I woke before you this morning. I'd got as far as the window, from habit, with my shoes in my hand.
 You: I know. I heard you come back.
 Revovi (shy): It was cold out, and you'd the look of someone who was going to be pleased to see me.

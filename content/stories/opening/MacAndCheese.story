@@ -9,7 +9,7 @@ Rovivu (inquisitive): You're weighing the macaroni.
 You: I'm checking the macaroni. I weighed it earlier.
 sound sizzle
 : We made this the night the divorce came through, and the night of the wisdom teeth. It isn't a recipe so much as a siren.
-Rovivu (smirk): So that's five dads cornered and no tools.
+Rovivu (smirk): So that's six dads cornered and no tools.
 You: I'm building up a picture.
 Rovivu (thinking): You always are. You had that shed priced for eleven years. I used to tell people at school we had one.
 Rovivu (neutral): Do you ever wish you'd just cut something? Even wrong?
