@@ -6,6 +6,9 @@
 #include "narrative/commands/SoundCommands.h"
 #include "narrative/commands/StageCommands.h"
 #include "state/MainGameController.h"
+#include "story/commands/CastCommands.h"
+#include "story/commands/PointCommands.h"
+#include "story/commands/RunCommands.h"
 
 namespace mt {
 
@@ -20,6 +23,9 @@ void MainGameController::listenToStory() {
   keep(StopMusicCommand::CueMusicEvent.subscribe(this, &Self::MusicSetListener));
   keep(SetSayDialogCommand::SetEvent.subscribe(this, &Self::SetSayDialogListener));
   keep(SetMenuDialogCommand::SetEvent.subscribe(this, &Self::SetMenuDialogListener));
+  for (auto* scored : DadPointsCommand::events()) keep(scored->subscribe(this, &Self::DadPointsListener));
+  keep(ExpressionChange::OnChangedEvent.subscribe(this, &Self::FacialExpressionChangedListener));
+  keep(EndGameFlag::EndGameEvent.subscribe(this, &Self::EndGame));
 }
 
 BrackleGameState* MainGameController::snapshot() const {

@@ -3,6 +3,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "shell/TransitionManager.h"
+#include "state/MainGameController.h"
 
 namespace mt {
 namespace {
@@ -21,6 +22,11 @@ bool uncovered() {
 const ScriptCommand go("scene", [](Driver& driver, Words& words) {
   const std::string name = sceneName(words);
   const std::string block = words.empty() ? "START" : words.text();
+  // A date is scored on its record, which the hub would have made.
+  const auto at = name.find("Date");
+  if (at != name.npos && Value::scalar(name.substr(at + 4)).isNumber()) {
+    MainGameController::Instance()->StartNewDate(name.substr(0, at), std::stoi(name.substr(at + 4)));
+  }
   // In two calls, so that it also works under a cover that is up already.
   TransitionManager::Instance()->SwipeIn("", false, "", 0, false);
   TransitionManager::Instance()->LoadScene(name, block, 0, false);

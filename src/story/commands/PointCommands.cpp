@@ -15,6 +15,11 @@ REGISTER_COMMAND(AddDadMinMax, "AddDadMinMax");
 REGISTER_COMMAND(CheckStanding, "CheckStanding");
 REGISTER_COMMAND(EmitDadStat, "EmitDadStat");
 
+std::array<DadPointsCommand::DadStat*, 5> DadPointsCommand::events() {
+  return {&AddDad::DadPointsEvent, &AddZidod::DadPointsEvent, &AddBad::DadPointsEvent, &AddBaddy::DadPointsEvent,
+          &AddNad::DadPointsEvent};
+}
+
 void DadPointsCommand::OnEnter(StoryCursor&) const {
   log::info("Adding stats to proper dads.");
   event_.raise(name, pointType, points);

@@ -13,6 +13,7 @@ struct DadPointsCommand : StoryCommand {
   static void describe(auto& type) {
     type.field("name", &DadPointsCommand::name, required).field("points", &DadPointsCommand::points);
   }
+  static std::array<DadStat*, 5> events();  // of all five kinds of answer
   void OnEnter(StoryCursor& cursor) const override;
 
   std::string name;

@@ -1,0 +1,54 @@
+#include "playtest/Reader.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "narrative/dialog/MenuBox.h"
+#include "narrative/dialog/SayBox.h"
+#include "playtest/Driver.h"
+
+namespace mt {
+namespace {
+
+constexpr int settlingFrames = 8;  // for the choice box to reach its height
+
+void press(Driver& driver, const std::string& device, const Target& where) {
+  if (device == "mouse") driver.click(where);
+  if (device == "finger") driver.tap(where);
+  if (device == "key") driver.key("Return");
+  if (device == "pad") driver.pad("a");
+}
+
+void takeOption(Driver& driver, const std::string& device, int index) {
+  const auto& buttons = MenuBox::active()->buttons();
+  Button& wanted = *buttons.at(index);
+  if (device == "key" || device == "pad") {
+    for (std::size_t moves = 0; !wanted.isSelected(); ++moves) {
+      if (moves > buttons.size()) throw Error("the keys do not reach option {}", index + 1);
+      device == "key" ? driver.key("Down") : driver.pad("dpdown");
+    }
+  }
+  press(driver, device, wanted.object());
+}
+
+}  // namespace
+
+void Reader::readUntil(Driver& driver, const std::function<bool()>& done, float limit) const {
+  const float deadline = time::realNow() + limit;
+  int framesOnOffer = 0;
+  while (!done()) {
+    if (time::realNow() > deadline) throw Error("still reading after {} s", limit);
+    framesOnOffer = MenuBox::offersChoice() ? framesOnOffer + 1 : 0;
+    const Ref<SayBox> box = SayBox::active();
+    if (framesOnOffer > settlingFrames) {
+      takeOption(driver, device, choose(MenuBox::active()->DisplayedOptionsCount()));
+      framesOnOffer = 0;
+    } else if (box && box->busy() && box->alpha() > 0) {
+      press(driver, device, screen::size() * Vec2(0.5f, 0.15f));
+    } else {
+      driver.step();
+    }
+  }
+}
+
+}  // namespace mt
