@@ -5,7 +5,7 @@
 
 #include "narrative/commands/DialogCommands.h"
 #include "narrative/commands/FlowCommands.h"
-#include "state/records/DatePoints.h"
+#include "state/records/DateInfo.h"
 #include "story/commands/PointCommands.h"
 #include "story/commands/RunCommands.h"
 
@@ -42,25 +42,29 @@ class RangeSearch {
   }
 
   static bool decidable(const std::vector<std::string>& names, const StoryVariables& known) {
-    return std::ranges::all_of(names, [&](const std::string& name) { return name.empty() || known.contains(name); });
+    return std::ranges::all_of(names,
+                               [&](const std::string& name) { return name.empty() || known.contains(name); });
   }
 
   int worth(const DadPointsCommand& answer) const {
-    DatePoints tally;
-    if (answer.name == dad_) tally.AddPoints(answer.pointType, answer.points);
-    return tally.TotalPoints();
+    if (answer.name != dad_) return 0;
+    DateInfo date;
+    date.AddPoints(dad_, answer.pointType, answer.points);
+    return date.DateScores[dad_]->GetDateTotal();
   }
 
   // A minigame comes back to one of the entry blocks that follow.
   Result afterLeaving(const StoryBlock& block, const StoryVariables& known) {
     Result result;
-    for (const StoryBlock* later = &block + 1; later != script_.blocks.data() + script_.blocks.size(); ++later) {
+    for (const StoryBlock* later = &block + 1; later != script_.blocks.data() + script_.blocks.size();
+         ++later) {
       if (later->entry) result = either(result, enter(*later, known));
     }
     return result ? result : PointRange{};
   }
 
-  Result follow(const StoryBlock& block, std::size_t index, StoryVariables known, std::vector<std::string> offered) {
+  Result follow(const StoryBlock& block, std::size_t index, StoryVariables known,
+                std::vector<std::string> offered) {
     for (; index < block.commands.size(); ++index) {
       const StoryCommand& command = *block.commands[index];
       if (const auto* answer = as<DadPointsCommand>(command)) {
@@ -72,12 +76,14 @@ class RangeSearch {
         sure ? void(set->apply(known)) : void(known.erase(set->key));
       } else if (const auto* branch = as<BranchCommand>(command)) {
         if (!decidable(branch->unless.variablesUsed(), known)) {
-          return either(follow(block, index + 1, known, offered), follow(block, branch->target, known, offered));
+          return either(follow(block, index + 1, known, offered),
+                        follow(block, branch->target, known, offered));
         }
         if (branch->unless.empty() || !branch->unless.holds(known)) index = branch->target - 1;
       } else if (const auto* option = as<MenuCommand>(command)) {
         const Condition& condition = option->condition;
-        if (!decidable(condition.variablesUsed(), known) || condition.holds(known)) offered.push_back(option->target);
+        if (!decidable(condition.variablesUsed(), known) || condition.holds(known))
+          offered.push_back(option->target);
       } else if (const auto* jump = as<JumpCommand>(command)) {
         return enter(*script_.findBlock(jump->target), known);
       } else if (command.endsPath()) {
@@ -85,7 +91,8 @@ class RangeSearch {
       }
     }
     Result result;
-    for (const std::string& target : offered) result = either(result, enter(*script_.findBlock(target), known));
+    for (const std::string& target : offered)
+      result = either(result, enter(*script_.findBlock(target), known));
     return offered.empty() ? PointRange{} : result;
   }
 
