@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "minigames/frame/MiniScoreScreen.h"
+#include "support/MinigameBot.h"
+
+namespace mt {
+namespace {
+
+// The frame without a game. Any story has the shared variables.
+MiniScoreScreen& loadFrame(MinigameBot& bot) {
+  scenes::loadText(R"(
+- use: minigame/Frame
+  set:
+    Flowchart.StoryFlowchart.script: Shared
+    Hint.ControlHint.words: {any: "{$Press} to throw", touch: Flick it}
+    Hud.children: [{use: minigame/Banner}]
+)");
+  bot.wait(0.5f);
+  return bot.the<MiniScoreScreen>();
+}
+
+TEST(RankScreen, RollsOnWhateverIsPressedAndKeepsTheBestRankAndTheCheerForTheLanding) {
+  MinigameBot bot(Device::Keys);
+  MiniScoreScreen& screen = loadFrame(bot);
+  EXPECT_FALSE(bot.holds("text Rank"));
+
+  const float start = time::now();
+  screen.BeginScoreScreen(4);
+  std::set<std::string> rolled;
+  while (!screen.Ended) {
+    rolled.insert(screen.shownRank().RankLetter);
+    EXPECT_FALSE(findObject("Encouragement"));
+    time::now() - start < 3.8f ? bot.press() : bot.step();
+  }
+  EXPECT_THAT(rolled, testing::ElementsAre("A", "B", "C", "D"));
+  EXPECT_NEAR(time::now() - start, 4.25f, 0.27f);
+  EXPECT_TRUE(bot.holds("text \"Built to last!\""));
+
+  bot.wait(3.9f);
+  EXPECT_TRUE(screen.showing());
+  bot.wait(0.2f);
+  EXPECT_FALSE(bot.holds("text Rank"));
+}
+
+TEST(RankScreen, HoldsRanksToTheListAndRunsEachCallbackOnce) {
+  MinigameBot bot(Device::Touch);
+  MiniScoreScreen& screen = loadFrame(bot);
+  std::vector<int> closed;
+  for (const auto& [rank, letter] : {std::pair{-1, "D"}, {2, "B"}, {9, "S"}}) {
+    screen.BeginScoreScreen(rank, [&closed, rank] { closed.push_back(rank); });
+    EXPECT_EQ(bot.readRank().letter, letter);
+    EXPECT_FALSE(screen.showing());
+  }
+  bot.wait(5);
+  EXPECT_THAT(closed, testing::ElementsAre(-1, 2, 9));
+}
+
+TEST(ControlHint, FollowsTheDeviceAndGivesWayToTheRank) {
+  MinigameBot bot(Device::Touch);
+  MiniScoreScreen& screen = loadFrame(bot);
+  bot.run(R"(expect text "Flick it"
+             click 0.5 0.5
+             until text "Click to throw" within 0.1
+             key Space
+             until text "Press Space to throw" within 0.1
+             pad a
+             until text "Press A to throw" within 0.1)");
+  screen.BeginScoreScreen(0);
+  bot.until("not text \"to throw\"", 0.5f);
+}
+
+TEST(MinigameBanner, ASecondShowHasItsFullTime) {
+  MinigameBot bot(Device::Mouse);
+  loadFrame(bot);
+  bot.run(R"(call MinigameBanner.Show Ready 1
+             wait 0.8
+             call MinigameBanner.Show Throw 1
+             wait 0.8
+             expect text Throw
+             until not text Throw within 0.3)");
+}
+
+}  // namespace
+}  // namespace mt

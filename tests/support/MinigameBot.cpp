@@ -1,0 +1,119 @@
+#include "support/MinigameBot.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
+#include "minigames/frame/MiniScoreScreen.h"
+#include "narrative/StoryFlowchart.h"
+#include "playtest/Reader.h"
+
+namespace mt {
+namespace {
+
+constexpr float movePause = 0.2f;  // seconds
+constexpr int mostSelectionMoves = 30;
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, Device device) {
+  constexpr const char* names[] = {"Touch", "Mouse", "Keys", "Pad"};
+  return out << names[int(device)];
+}
+
+MinigameBot::MinigameBot(Device device, std::uint64_t seed)
+    : Driver({.scene = "Blank", .seed = seed}), device(device) {
+  press();
+}
+
+void MinigameBot::enterFromStory(const std::string& scene, const std::string& story,
+                                 const std::string& block) {
+  run(fmt::format("scene {} {}", story, block));
+  readUntil([&] { return scenes::active() == scene; });
+  until("scene " + scene);
+}
+
+void MinigameBot::enterFromMenu(const std::string& scene) { run("scene " + scene + " MENU"); }
+
+Vec2 MinigameBot::clearSpot() const { return Vec2(options().width, options().height) * Vec2(0.5f, 0.6f); }
+
+void MinigameBot::pointAndPress(const Target& target) {
+  device == Device::Touch ? tap(target) : click(target);
+}
+
+void MinigameBot::press() {
+  if (points()) return pointAndPress(clearSpot());
+  device == Device::Keys ? key("Space") : pad("a");
+}
+
+void MinigameBot::hold(bool down) {
+  switch (device) {
+    case Device::Touch:
+      return down ? holdFinger(clearSpot()) : releaseFinger();
+    case Device::Mouse:
+      return down ? holdMouse(clearSpot()) : releaseMouse();
+    case Device::Keys:
+      return holdKey("Space", down);
+    case Device::Pad:
+      return holdPad("a", down);
+  }
+}
+
+void MinigameBot::moveSelection(Vec2 towards) {
+  constexpr float sameRow = 4;  // pixels
+  constexpr const char* keys[] = {"Down", "Up", "Left", "Right"};
+  constexpr const char* buttons[] = {"dpdown", "dpup", "dpleft", "dpright"};
+  const int way = std::abs(towards.y) > sameRow ? towards.y > 0 : 2 + (towards.x > 0);
+  device == Device::Keys ? key(keys[way]) : pad(buttons[way]);
+  wait(movePause);
+}
+
+void MinigameBot::choose(Object& button) {
+  if (points()) return pointAndPress(button);
+  const auto middle = [](Object& control) { return control.get<UiRect>()->screenBounds().center(); };
+  for (int moves = 0; !button.get<Selectable>()->isSelected(); ++moves) {
+    if (moves == mostSelectionMoves) throw Error("the selection does not reach {}", button.path());
+    const Ref<Object> selected = ui::selected();
+    moveSelection(selected ? middle(button) - middle(*selected) : Vec2(0, -100));
+  }
+  press();
+}
+
+void MinigameBot::readUntil(const std::function<bool()>& condition, float limit) {
+  constexpr const char* readerDevices[] = {"finger", "mouse", "key", "pad"};
+  Reader{.device = readerDevices[int(device)]}.readUntil(*this, condition, limit);
+}
+
+void MinigameBot::readDialog() {
+  readUntil([] { return !StoryFlowchart::current()->HasExecutingBlocks(); });
+}
+
+bool MinigameBot::ranked() const { return the<MiniScoreScreen>().showing(); }
+
+MinigameBot::Rank MinigameBot::readRank(float limit) {
+  const MiniScoreScreen& screen = the<MiniScoreScreen>();
+  until([&] { return screen.showing() && screen.Ended; }, limit);
+  step();
+  const auto& shown = screen.shownRank();
+  const std::vector<std::string> texts = visibleTexts();
+  if (std::ranges::find(texts, shown.RankLetter) == texts.end()) throw Error("the rank cannot be seen");
+  const Rank rank{screen.finalRank, shown.RankLetter, &shown == &screen.ScoreList.back()};
+  press();
+  return rank;
+}
+
+void MinigameBot::returnToStory(const std::string& story, const std::string& block) {
+  readUntil([&] { return scenes::active() == story; });
+  until("scene " + story);
+  if (StoryFlowchart::current()->executionCount(block) == 0)
+    throw Error("{} did not go on at {}", story, block);
+}
+
+void MinigameBot::returnToMenu() {
+  readUntil([] { return scenes::active() == "MainMenu"; });
+  until("scene MainMenu");
+}
+
+}  // namespace mt
