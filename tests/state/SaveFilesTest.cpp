@@ -256,14 +256,13 @@ TEST_F(SaveFiles, APortraitIsCheckedBeforeUse) {
 
 TEST_F(SaveFiles, TheFuzzersCorpusIsHarmless) {
   const std::string corpus = SOURCE_CONTENT_DIR "/../tests/fuzz/corpus/";
-  int runs = 0, globals = 0;
   for (const std::string& name : files::list(corpus)) {
-    runs += readsAs<GameState>(files::read(corpus + name));
-    globals += readsAs<GlobalSave>(files::read(corpus + name));
+    EXPECT_NO_THROW(readsAs<GameState>(files::read(corpus + name))) << name;
+    EXPECT_NO_THROW(readsAs<GlobalSave>(files::read(corpus + name))) << name;
   }
-  // The corpus grew from real saves, which later versions must go on reading.
-  EXPECT_GT(runs, 0);
-  EXPECT_GT(globals, 0);
+  // It grew from these two saves, which later versions must go on reading.
+  EXPECT_TRUE(readsAs<GameState>(files::read(corpus + "run")));
+  EXPECT_TRUE(readsAs<GlobalSave>(files::read(corpus + "global")));
 }
 
 }  // namespace

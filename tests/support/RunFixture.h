@@ -15,13 +15,14 @@
 
 namespace mt {
 
-// The game with an empty save folder and empty scenes in place of the real ones. An error in the log fails
-// the test unless takeErrors has claimed it.
+// The game with an empty save folder, no stories, and empty scenes in place of the real ones. An error in the
+// log fails the test unless takeErrors has claimed it.
 class RunFixture : public testing::Test {
  protected:
   RunFixture() {
     namespace fs = std::filesystem;
     fs::create_directories(folder / "content/scenes");
+    fs::create_directories(folder / "content/stories");
     for (const auto& entry : fs::directory_iterator(SOURCE_CONTENT_DIR)) {
       const fs::path link = folder / "content" / entry.path().filename();
       if (!fs::exists(link)) fs::create_symlink(entry.path(), link);
