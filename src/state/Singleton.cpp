@@ -41,6 +41,14 @@ Component& create(const TypeInfo& type, bool fromTemplate) {
 
 }  // namespace
 
+void keepOnlyTheFirst(Component& component) {
+  for (const Object* root : rootObjects()) {
+    if (root->keptAcrossScenes() && root != &component.object() && root->component(component.type()))
+      return component.object().destroy();
+  }
+  component.object().keepAcrossScenes();
+}
+
 Component* SingletonSlot::findOrCreate(const std::type_info& kind, bool fromTemplate) {
   if (applicationIsQuitting) {
     log::warning(

@@ -13,6 +13,9 @@ struct SingletonSlot {
   bool applicationIsQuitting = false;
 };
 
+// For an onCreate: the first of its type lasts the run, and a later one destroys its object.
+void keepOnlyTheFirst(Component& component);
+
 // A component that exists once and is reached from anywhere. The first use finds it in the scene, or else
 // makes one that survives scene changes. Main thread only.
 template <class T, bool fromTemplate>

@@ -1,4 +1,5 @@
 #include "narrative/NarrativeSeams.h"
+#include "shell/screen/ScreenRescaler.h"
 #include "state/Utils.h"
 
 namespace mt {
@@ -6,6 +7,7 @@ namespace {
 
 [[maybe_unused]] const bool wired = [] {
   narrativeSeams.translate = Utils::LocalizationHelper;
+  narrativeSeams.fadeArea = ScreenRescaler::fadeArea;
   return true;
 }();
 

@@ -24,6 +24,7 @@ bool selectFirstIn(const Object& root);
 
 // The object of the frontmost graphic that takes a pointer there.
 Ref<Object> hitAt(Vec2 point);
+std::vector<Object*> hitsAt(Vec2 point);  // all of them, the frontmost first
 // Whether the mouse or any finger is over, or was pressed on, such a graphic.
 bool pointerOverUi();
 // Whether graphics in front of it take the pointer all over it, as a window's backdrop does. What a mask

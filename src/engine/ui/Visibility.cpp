@@ -34,17 +34,21 @@ struct HitSearch {
     const auto catches = [this](const UiElement* element) {
       return element->enabled() && element->catches(ray);
     };
-    return rect && std::ranges::any_of(rect->elements(), catches) ? rect : nullptr;
+    if (!rect || std::ranges::none_of(rect->elements(), catches)) return nullptr;
+    if (!all) return rect;
+    all->push_back(&rect->object());
+    return nullptr;
   }
 
   Ray ray;
   const UiRect* stop;
+  std::vector<Object*>* all;  // when given, hits go here and the search goes on
 };
 
-const UiRect* frontmostAt(Vec2 point, const UiRect* stop = nullptr) {
+const UiRect* frontmostAt(Vec2 point, const UiRect* stop = nullptr, std::vector<Object*>* all = nullptr) {
   for (const Canvas* layer : Canvas::layers()) {
     if (!layer->takesPointer || opacityOf(layer->rect()) <= 0) continue;
-    if (const UiRect* hit = HitSearch{layer->rayThrough(point), stop}.in(layer->transform())) return hit;
+    if (const UiRect* hit = HitSearch{layer->rayThrough(point), stop, all}.in(layer->transform())) return hit;
   }
   return nullptr;
 }
@@ -87,6 +91,12 @@ void addIfVisible(const Object& object, std::vector<VisibleText>& texts) {
 Ref<Object> hitAt(Vec2 point) {
   const UiRect* hit = frontmostAt(point);
   return hit ? &hit->object() : nullptr;
+}
+
+std::vector<Object*> hitsAt(Vec2 point) {
+  std::vector<Object*> hits;
+  frontmostAt(point, nullptr, &hits);
+  return hits;
 }
 
 bool isCovered(const UiRect& rect) {

@@ -13,6 +13,7 @@
 #include "narrative/stage/StoryCamera.h"
 #include "narrative/stage/StoryCharacter.h"
 #include "narrative/stage/StoryStage.h"
+#include "shell/services/ResourcesPreloader.h"
 #include "state/Utils.h"
 
 namespace mt {
@@ -122,8 +123,10 @@ void BrackleGameState::SetMenuDialog() const {
 
 void BrackleGameState::SetSong() const {
   if (currentMusicPlaying.empty() || currentMusicPlaying == "STOP") return;
-  const auto clip = resources::find<AudioClip>("Audio/Music/" + currentMusicPlaying);
-  log::info("PlayMe nonpreloaded search results: {}", clip ? clip->name : "");
+  const std::string path = "Audio/Music/" + currentMusicPlaying;
+  const Ref<ResourcesPreloader> preloader = ResourcesPreloader::Instance();
+  const auto clip = preloader ? preloader->Load(path) : resources::find<AudioClip>(path);
+  log::info("PlayMe {} search results: {}", preloader ? "peloaded" : "nonpreloaded", clip ? clip->name : "");
   if (!clip) return;
   StoryMusicPlayer::get().StopMusic();
   StoryMusicPlayer::get().PlayMusic(clip, true, musicFade, 0);
