@@ -31,7 +31,7 @@ class Display {
 
   float dpi;
   bool fullscreen;
-  std::optional<Rect> safeArea;
+  Vec2 unsafeLow, unsafeHigh;  // pixels in from the edges, so that they outlast a resize
   int picturesDrawn = 0;
 
  private:

@@ -16,12 +16,16 @@ int width() { return int(size().x); }
 int height() { return int(size().y); }
 Vec2 size() { return Display::get().size(); }
 float dpi() { return Display::get().dpi; }
-Rect safeArea() { return Display::get().safeArea.value_or(Rect::between({}, size())); }
+Rect safeArea() { return Rect::between(Display::get().unsafeLow, size() - Display::get().unsafeHigh); }
 
 void resize(int width, int height) { Display::get().resize(width, height); }
 void setDpi(float dpi) { Display::get().dpi = dpi; }
-void setSafeArea(std::optional<Rect> area) { Display::get().safeArea = area; }
 bool isFullscreen() { return Display::get().fullscreen; }
+
+void setSafeArea(std::optional<Rect> area) {
+  Display::get().unsafeLow = area ? area->min() : Vec2();
+  Display::get().unsafeHigh = area ? size() - area->max() : Vec2();
+}
 
 void setFullscreen(bool fullscreen) {
   Display::get().fullscreen = fullscreen;

@@ -62,7 +62,10 @@ Rect ScreenRescaler::fadeArea() {
 }
 
 void ScreenRescaler::onCreate() {
-  if (*s_instance) return object().destroy();
+  if (*s_instance) {
+    setEnabled(false);  // or it would still move the viewports in its last frame
+    return object().destroy();
+  }
   *s_instance = this;
   object().keepAcrossScenes();
   if (UICamera) UICamera->object().keepAcrossScenes();
