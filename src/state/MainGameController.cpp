@@ -12,6 +12,7 @@
 #include "shell/TransitionManager.h"
 #include "state/DateRouting.h"
 #include "state/Utils.h"
+#include "state/menus/RetrySaveLoad.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
 
@@ -61,6 +62,7 @@ void MainGameController::describe(Type<MainGameController>& type) {
 void MainGameController::onCreate() {
   if (cheating) time::setScale(2);
   listenToStory();
+  keep(globalSaveFailed.subscribe([](bool load) { RetrySaveLoad::Instance()->EnableMenu(load); }));
 }
 
 void MainGameController::onUpdate() {
@@ -110,17 +112,15 @@ void MainGameController::SaveGlobalSave() {
   }
 }
 
-void MainGameController::Save(bool autoSave, bool delay) {
-  if (refuseToSave(*currentGameState)) return;
+bool MainGameController::Save(bool autoSave, bool delay) {
+  if (refuseToSave(*currentGameState)) return false;
   if (const auto menu = findObject("SaveMenu")) menu->send("ActivateSaveIndicator");
   currentGameState->lastPlayed = DateTime::now();
   currentGameState->autoSave = autoSave;
   currentGameState->thumbnailByteArray = TakeThumbnailScreenshot();
-  if (delay) {
-    start(SaveDelayed(autoSave));
-  } else {
-    SaveImmediate(autoSave);
-  }
+  if (!delay) return SaveImmediate(autoSave);
+  start(SaveDelayed(autoSave));
+  return true;
 }
 
 Sequence MainGameController::SaveDelayed(bool autoSave) {

@@ -19,6 +19,7 @@ class MainGameController : public SingletonDad<MainGameController> {
     SINGLE,    // one save, its fallback and the hub save
   };
   static inline RunState<SavingMode> savingMode{SavingMode::SINGLE};
+  static bool savesSingle() { return *savingMode == SavingMode::SINGLE; }
 
   // The global save could not be read (true) or written (false). Raised once for each failure, on the next
   // update; LoadGlobalSave or SaveGlobalSave tries again.
@@ -36,8 +37,8 @@ class MainGameController : public SingletonDad<MainGameController> {
   void LoadGlobalSave();
   void SaveGlobalSave();
 
-  // Stamps the run and writes it, at once or on the next frame.
-  void Save(bool autoSave, bool delay);
+  // Stamps the run and writes it, at once or on the next frame. False when it was refused or has failed.
+  bool Save(bool autoSave, bool delay);
   // Writes the run as it stands; true once it is on disk.
   bool SaveImmediate(bool autoSave);
   // A PNG of what the main camera sees; empty without one.
@@ -73,6 +74,7 @@ class MainGameController : public SingletonDad<MainGameController> {
   BrackleGameState* snapshot() const;
 
   std::shared_ptr<GameState> currentGameState = std::make_shared<GameState>();  // never null
+  // Off while a minigame is replayed from the title, which must not be saved over the story.
   bool autoSaveEverywhere = true;
 
   // The resume cursor: where the next story scene starts. The transition writes it.

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/core/RunState.h"
+#include "engine/core/ScenePause.h"
 #include "engine/core/Time.h"
 
 namespace mt {
@@ -34,7 +35,8 @@ template <class Test>
 void resumeWhere(Test due) {
   for (std::size_t i = 0, count = tasks->size(); i < count; ++i) {
     const std::shared_ptr<Running> task = (*tasks)[i];
-    if (!task->stopped && due(*task) && !task->stopped) task->resume();
+    if (task->stopped || scenePause::holds(*task->owner)) continue;
+    if (due(*task) && !task->stopped) task->resume();
   }
   std::erase_if(*tasks, [](const auto& task) { return task->stopped; });
 }

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/RunState.h"
+#include "engine/core/ScenePause.h"
 
 namespace mt {
 namespace {
@@ -83,7 +84,7 @@ void World::runAll(void (Component::*callback)()) {
   runStarts();
   for (std::size_t i = 0; i < updating_.size(); ++i) {
     Component* component = updating_[i];
-    if (component && component->running_ && component->started_) {
+    if (component && component->running_ && component->started_ && !scenePause::holds(*component)) {
       component->guarded([&] { (component->*callback)(); });
     }
   }

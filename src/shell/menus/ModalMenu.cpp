@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
 #include "state/Utils.h"
+#include "state/menus/SavedGameUI.h"
 
 namespace mt {
 
@@ -31,12 +32,17 @@ int ModalMenu::openCount() {
 
 bool ModalMenu::isOpen() const { return opened_ && object().active(); }
 
+bool ModalMenu::isClosing() const { return isOpen() && (anim->getBool("Close") || anim->inState("Closing")); }
+
 void ModalMenu::onCreate() {
   if (DefaultSelect && ConsoleSelectable && DefaultSelect != ConsoleSelectable && !DefaultSelect->down)
     SetFirstButton(ConsoleSelectable);
 }
 
-void ModalMenu::onEnable() { modalToggled_ = ModalToggled.subscribe(this, &ModalMenu::OnModalToggled); }
+void ModalMenu::onEnable() {
+  modalToggled_ = ModalToggled.subscribe(this, &ModalMenu::OnModalToggled);
+  deletePromptToggled_ = SavedGameUI::DeletePromptToggled.subscribe(this, &ModalMenu::OnModalToggled);
+}
 
 void ModalMenu::onStart() {
   if (!opened_) object().setActive(false);
@@ -44,6 +50,7 @@ void ModalMenu::onStart() {
 
 void ModalMenu::onDisable() {
   modalToggled_.reset();
+  deletePromptToggled_.reset();
   subModalOpen = cancelHeld_ = false;
 }
 

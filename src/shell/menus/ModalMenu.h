@@ -36,6 +36,7 @@ class ModalMenu : public Component {
   void ToggleMenu();
   void DeactivateSelf();  // the closing animation's last event
   bool isOpen() const;
+  bool isClosing() const;
   bool CloseIfNoSubmodal() const { return !subModalOpen; }  // only asks
 
   void SetFirstButton(Selectable* firstButton);
@@ -63,7 +64,7 @@ class ModalMenu : public Component {
   bool opened_ = false;
   long openedFrame_ = 0;
   bool cancelHeld_ = false;  // it went down while this window was on top
-  Subscription modalToggled_;
+  Subscription modalToggled_, deletePromptToggled_;
 };
 
 // Toggles a window at the end of the frame, when the press that asked for it is over.

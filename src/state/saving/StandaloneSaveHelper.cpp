@@ -135,6 +135,11 @@ std::shared_ptr<GameState> StandaloneSaveHelper::GetSingleSave() {
 
 const StandaloneSaveHelper::Chain& StandaloneSaveHelper::lastChain() { return status->chain; }
 
+bool StandaloneSaveHelper::hasSingleSaveFile() {
+  return std::ranges::any_of(std::array{singleSaveNameFull, fallbackSaveNameFull, rizodazSaveNameFull},
+                             [](const char* name) { return files::exists(SavePathForName(name)); });
+}
+
 std::shared_ptr<GameState> StandaloneSaveHelper::GetRizodazSave() {
   return Load(SavePathForName(rizodazSaveNameFull));
 }

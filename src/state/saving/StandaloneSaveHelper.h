@@ -51,6 +51,7 @@ class StandaloneSaveHelper : public Component {
   // The single save, or else the fallback, or else the hub save.
   static std::shared_ptr<GameState> GetSingleSave();
   static const Chain& lastChain();
+  static bool hasSingleSaveFile();  // any of those three, readable or not
   static std::shared_ptr<GameState> GetRizodazSave();
   // Every readable run, newest first.
   static std::vector<std::shared_ptr<GameState>> GetSaves();
