@@ -88,9 +88,10 @@ Vorov (smile): Honour's not in the score. I despise only one thing, and that's a
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+Vorov (bigsmile): Five holes, one stroke apiece, and the first is a sighting shot. Fire as your line bears!
+TransitionSwipeIn Golf loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view tiki_bar
 music Vorov
 show Vorov at Right

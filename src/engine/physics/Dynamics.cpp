@@ -198,7 +198,6 @@ bool Dynamics::prepare(Mover& mover) {
     body.velocity = body.angularVelocity = Vec3(0);
     return false;
   }
-  const bool sentToSleep = body.sleeping_ && (!mover.rigid.isInWorld() || mover.rigid.isActive());
   mover.disturbed = false;
   takePose(mover);
   takeShape(mover);
@@ -209,7 +208,7 @@ bool Dynamics::prepare(Mover& mover) {
   takeMotion(mover);
   gatherObstacles(mover);
 
-  if (sentToSleep && !pushed) {
+  if (std::exchange(body.sentToSleep_, false) && !pushed) {
     mover.rigid.forceActivationState(ISLAND_SLEEPING);
     mover.publishedVelocity = mover.publishedSpin = Vec3(0);
   } else if (mover.disturbed || (pushed && body.sleeping_)) {

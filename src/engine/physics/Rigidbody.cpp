@@ -38,7 +38,7 @@ void Rigidbody::addTorqueImpulse(Vec3 impulse) {
 
 void Rigidbody::sleep() {
   velocity = angularVelocity = force_ = torqueImpulse_ = Vec3(0);
-  sleeping_ = true;
+  sleeping_ = sentToSleep_ = true;
 }
 
 void Rigidbody::setDetectCollisions(bool detect) {

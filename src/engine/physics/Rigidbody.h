@@ -48,6 +48,7 @@ class Rigidbody : public Component {
   Vec3 force_;
   Vec3 torqueImpulse_;
   bool sleeping_ = false;
+  bool sentToSleep_ = false;  // since the last step
   bool detectCollisions_ = true;
 };
 

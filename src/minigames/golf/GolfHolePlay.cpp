@@ -1,0 +1,268 @@
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Ui.h"
+#include "minigames/golf/GolfGame.h"
+#include "story/MatchText.h"
+
+namespace mt {
+namespace {
+
+constexpr float readyShare = 0.3333f;  // of the warm-up
+constexpr float textPopRate = 4;       // of full size, a second
+constexpr float gaugeRate = 10;        // a second
+constexpr float tickInterval = 0.5f;   // seconds
+constexpr float reboundLineLength = 2;
+constexpr float openLineLength = 30;
+constexpr float weakestPutt = 0.05f;
+constexpr float topSpeed = 50;  // units a second
+constexpr float cupPull = 50;
+constexpr float cupDepth = 1;
+constexpr float skullForceFactor = 1.5f;
+constexpr float skullCameraFactor = 0.25f;
+const Vec3 wind{0, 0, 5};  // units a second squared
+
+Vec3 level(Vec3 vector) { return {vector.x, 0, vector.z}; }
+
+void PlayFX(AudioSource* sfx, Vec3 pos, float volume = 1, float pitch = 1) {
+  if (!sfx) return;
+  sfx->transform().setPosition(pos);
+  sfx->volume = volume;
+  sfx->pitch = pitch;
+  sfx->play();
+}
+
+void playEffect(ParticleSystem* effect, Vec3 pos) {
+  if (!effect) return;
+  effect->transform().setPosition(pos);
+  effect->clear();
+  effect->play();
+}
+
+void setLength(Transform& transform, float z) { transform.setLocalScale({Vec2(transform.localScale()), z}); }
+
+void popIn(MatchText& text, float age) {
+  text.object().setActive(true);
+  text.transform().setLocalScale(Vec3(clamp01(textPopRate * age)));
+}
+
+bool puttPressed() {
+  if (input::mouseButtonDown(input::leftMouse) && ui::pointerOverUi()) return false;
+  return input::buttonDown("Submit") || input::buttonDown("Fire1");
+}
+
+}  // namespace
+
+Vec3 GolfGame::ballPosition() const { return Ball->transform().position(); }
+
+void GolfGame::ResetHole(float extraWarmupTime) {
+  _levelWarmUpTime = -extraWarmupTime;
+  _outro = _levelStart = _puttActivated = _ballEnter = false;
+  _outroTime = _levelTime = _puttTime = _rollTimeOff = _timerTick = 0;
+
+  _angleFlip = random::range(-1.0f, 1.0f) >= 0 ? 1 : -1;
+  _angleInterp = _angleFlip > 0 ? 1 : 0;
+  SwingClub(0);
+  lastDir = Club->transform().forward();
+  Club->setActive(true);
+  setLength(*_clubPower, 0);
+  Lines->setEnabled(false);
+
+  Ball->setActive(true);
+  Ball->transform().setPosition(_ballStart);
+  _ballRigidBody->sleep();
+  _ballRigidBody->setDetectCollisions(true);
+  _lastVel = Vec3(0);
+  if (TrailRenderer* trail = Ball->get<TrailRenderer>()) trail->clear();
+  for (ParticleSystem* effect : {WinFX, Bonk, BadFX}) {
+    if (effect) effect->clear();
+  }
+  GolfCamera->setPosition(_camStartPos);
+  GolfCamera->setRotation(_camStartRot);
+
+  BannerText->object().setActive(false);
+  HoleNumText->object().setActive(false);
+  HoleNumText->setText(fmt::format("HOLE {}", Level + 1));
+}
+
+void GolfGame::WarmUp() {
+  _ballRigidBody->sleep();
+  if (_levelWarmUpTime > WarmUpTime) {
+    _levelStart = true;
+  } else {
+    _levelWarmUpTime += time::delta();
+  }
+  ShowBanner(_levelWarmUpTime < WarmUpTime * readyShare ? "READY!" : "GOLF!", _levelWarmUpTime);
+}
+
+void GolfGame::ShowBanner(const std::string& text, float age) {
+  BannerText->setText(text);
+  popIn(*BannerText, age);
+  HoleNumText->object().setActive(false);
+}
+
+void GolfGame::UpdateGolf() {
+  // This is what makes the first hole practice.
+  _holeInOnes = std::min(_holeInOnes, Level);
+  _levelTime += time::delta();
+  SwingClub(time::delta() * PuttRotSpeed);
+  const float power = golf::puttPower(_levelTime, PuttTime);
+  setLength(*_clubPower, lerp(_clubPower->localScale().z, power, gaugeRate * time::delta()));
+
+  if (!_puttActivated) Aim(power);
+  if (_puttActivated) Roll();
+  if (_outro) return RunOutro();
+  BannerText->object().setActive(false);
+  popIn(*HoleNumText, _levelTime);
+}
+
+void GolfGame::SwingClub(float arcs) {
+  _angleInterp += arcs * _angleFlip;
+  if (_angleInterp > 1) {
+    _angleInterp = 2 - _angleInterp;
+    _angleFlip = -1;
+  } else if (_angleInterp < 0) {
+    _angleInterp = -_angleInterp;
+    _angleFlip = 1;
+  }
+  Club->transform().setRotation(lerp(angleAxis(-Angles, axis::up), angleAxis(Angles, axis::up), _angleInterp));
+}
+
+void GolfGame::Aim(float power) {
+  DrawAimLine();
+  _timerTick += time::delta();
+  if (_timerTick >= tickInterval) {
+    PlayFX(_timerTickFlip ? _tickTock1 : _tickTock2, Club->transform().position());
+    _timerTickFlip = !_timerTickFlip;
+    _timerTick -= tickInterval;
+  }
+  const Vec3 aim = Club->transform().forward();
+  if (puttPressed() || _levelTime > PuttTime) {
+    Putt(normalized(level(lastDir + aim)), power);
+  } else {
+    _ballRigidBody->sleep();
+  }
+  lastDir = aim;
+}
+
+void GolfGame::DrawAimLine() {
+  const Ray aim{Club->transform().position(), Club->transform().forward()};
+  if (const auto hit = physics::raycast(aim, physics::unlimited, {.triggers = false})) {
+    const Vec3 rebound = glm::reflect(aim.direction, hit->normal) * reboundLineLength;
+    Lines->points = {aim.origin, hit->point, hit->point + rebound};
+  } else {
+    Lines->points = {aim.origin, aim.at(openLineLength)};
+  }
+  Lines->setEnabled(true);
+}
+
+void GolfGame::Putt(Vec3 direction, float power) {
+  _puttActivated = true;
+  const float force = MaxForce * std::max(power, weakestPutt) * (Level == skullHole ? skullForceFactor : 1);
+  _ballRigidBody->addForce(direction * force);
+  if (_levelTime > PuttTime) {
+    PlayFX(_wooshClip, ballPosition(), 0.5f);
+  } else {
+    playEffect(Bonk, ballPosition());
+    PlayFX(_wooshClip, ballPosition(), lerp(0.2f, 1, power));
+    PlayFX(_puttSmack, ballPosition(), lerp(0.5f, 1, power));
+  }
+  _rollTimeOff += _levelTime / PuttTime * RollTime / 2;
+  Club->setActive(false);
+  Lines->setEnabled(false);
+}
+
+void GolfGame::Roll() {
+  _puttTime += time::delta();
+  const float rollLeft = clamp01(1 - (_puttTime + _rollTimeOff) / RollTime);
+  Vec3& velocity = _ballRigidBody->velocity;
+  velocity = clampLength(velocity, topSpeed * rollLeft * rollLeft + PuttMinSlowSpeed);
+  if (Level == windyHole) velocity += wind * time::delta();
+  if (rollLeft < 0.001f && !_outro) StopBall();
+  FollowBall();
+  if (_ballEnter) PullIntoCup();
+  SoundWallHits();
+}
+
+void GolfGame::StopBall() {
+  _outro = true;
+  playEffect(BadFX, ballPosition());
+  playEffect(Bonk, ballPosition());
+  Ball->setActive(false);
+  PlayFX(_poof, ballPosition());
+  AnnounceResult(_loseAnnounce);
+}
+
+void GolfGame::FollowBall() {
+  const float haste = std::max(_puttTime / (CameraFollowDampenInTime + 0.00001f), 1.0f);
+  const float share = 0.5f * time::delta() * haste * (Level == skullHole ? skullCameraFactor : 1);
+  const Vec3 ball = ballPosition(), camera = GolfCamera->position();
+  const Vec3 goal = ball + normalized(level(camera - ball)) * CameraFollowDist;
+  // Never past the goal: late in a roll the steps grow long enough to make the camera shudder.
+  const Vec3 gap = level(goal - camera);
+  const Vec3 next = camera + clampLength(clampLength(gap, 1) * CameraFollowSpeed * share, glm::length(gap));
+  GolfCamera->setPosition(next);
+  GolfCamera->lookAt(lerp(next + GolfCamera->forward(), ball, share));
+}
+
+void GolfGame::PullIntoCup() {
+  const Object* goal = hole().child("holegoal");
+  if (!goal) return;
+  const Vec3 toGoal = goal->transform().position() - ballPosition();
+  Vec3 velocity = _ballRigidBody->velocity + Vec3(toGoal.x, -1, toGoal.z) * cupPull * time::delta();
+  if (toGoal.y > cupDepth) velocity.y = 0;
+  Ball->transform().setPosition(ballPosition() + velocity * time::delta());
+  _ballRigidBody->setDetectCollisions(false);
+  _ballRigidBody->sleep();
+  if (Level == skullHole) Ball->setActive(false);
+}
+
+void GolfGame::SoundWallHits() {
+  const Vec3 velocity = _ballRigidBody->velocity;
+  // Positive when the ball has turned back along an axis, and the more so the faster it was.
+  const float reversal = -std::min(_lastVel.x * velocity.x, _lastVel.z * velocity.z);
+  if (reversal > 1) playEffect(Bonk, ballPosition());
+  if (reversal > 0.1f) PlayFX(_ballSmack, ballPosition(), clamp01(0.05f * reversal), random::range(0.9f, 1.1f));
+  _lastVel = velocity;
+}
+
+void GolfGame::RunOutro() {
+  _outroTime += time::delta();
+  _ballRigidBody->velocity *= clamp01(1 - _outroTime / OutroTime);
+  ShowBanner(_ballEnter ? "SCORE!" : "MISS!", _outroTime);
+  if (_outroTime > OutroTime) EndHole();
+}
+
+void GolfGame::AnnounceResult(const std::vector<Ref<AudioSource>>& voices) {
+  if (Level == skullHole) return PlayFX(_skulllaugh, ballPosition());
+  if (!voices.empty()) PlayFX(voices[random::range(0, int(voices.size()))], ballPosition());
+}
+
+void GolfGame::BallEnter() {
+  if (_paused) return;
+  const Vec3 goal = hole().child("holegoal")->transform().position();
+  if (_outro) {
+    _ballRigidBody->velocity += level(ballPosition() - goal) * glm::length(_ballRigidBody->velocity);
+    return;
+  }
+  playEffect(WinFX, goal);
+  ++_holeInOnes;
+  _ballEnter = _outro = true;
+  if (Level == skullHole) hole().child("redeye")->setActive(true);
+  AnnounceResult(_winAnnounce);
+  PlayFX(_sparkleMagic, ballPosition());
+}
+
+void GolfGame::BallPit() {
+  _outro = true;
+  PlayFX(_pit, ballPosition());
+  Ball->setActive(false);
+}
+
+}  // namespace mt
