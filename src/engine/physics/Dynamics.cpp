@@ -61,6 +61,14 @@ bool smoothSeams(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
   return true;
 }
 
+// With their faces known, a hull and a box get all their contact points at once. Found one a step, the points
+// let a hull of a few hundredths of a unit rock its way through a table.
+void workOutFaces(btCollisionShape& shape) {
+  if (!shape.isPolyhedral()) return;
+  auto& solid = static_cast<btPolyhedralConvexShape&>(shape);
+  if (!solid.getConvexPolyhedron()) solid.initializePolyhedralFeatures();
+}
+
 btVector3 freedom(const std::array<bool, 3>& frozen) {
   return {frozen[0] ? 0.0f : 1.0f, frozen[1] ? 0.0f : 1.0f, frozen[2] ? 0.0f : 1.0f};
 }
@@ -250,6 +258,7 @@ void Dynamics::takeShape(Mover& mover) {
     mover.centerOfMass += fromBullet(low + high) / float(2 * mover.parts.size());
   }
   for (const Part& part : mover.parts) {
+    workOutFaces(*part.shape);
     mover.shape->addChildShape(toBullet(Pose{part.pose.position - mover.centerOfMass, part.pose.rotation}),
                                part.shape.get());
   }
@@ -337,6 +346,7 @@ bool Dynamics::follow(const Placement& placement) {
     obstacle.leave();
     obstacle.shape = placement.shape;
     obstacle.colliders = {placement.collider};
+    workOutFaces(*obstacle.shape);
     rigid.setCollisionShape(obstacle.shape.get());
     const bool seams = placement.form.kind == ColliderShape::Kind::Triangles;
     rigid.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |

@@ -124,6 +124,20 @@ TEST_F(BodyTest, AFastBallKeepsItsBounceAndNeverPassesAThinWallOrTrigger) {
   }
 }
 
+TEST_F(BodyTest, SmallFlatHullsComeToRestOnATable) {
+  std::string scene = "- {name: Table, position: [0, -0.05, 0], BoxCollider: {size: [4, 0.1, 4]}}\n";
+  for (int i = 0; i < 30; ++i) {
+    scene += fmt::format(
+        "- {{name: Coin, position: [{}, {}, 0], rotation: {}, scale: [0.04, 0.006, 0.05], "
+        "MeshCollider: {{model: block}}, Rigidbody: {{}}}}\n",
+        0.03 * i - 0.4, 0.1 + 0.02 * i, 23 * i);
+  }
+  scenes::loadText(scene);
+  physics::setGravity({0, -9.81f, 0});
+  step(100);
+  for (Rigidbody* coin : findAll<Rigidbody>()) EXPECT_GT(coin->transform().position().y, 0);
+}
+
 TEST_F(BodyTest, IgnoredLayersAndPairsAndUndetectedBodiesFallThrough) {
   scenes::loadText(ground + R"(
 - {name: Plain, position: [0, 1, 0], SphereCollider: {}, Rigidbody: {}}
