@@ -128,7 +128,8 @@ void Gpu::finish() { glFinish(); }
 void Gpu::run(const BeginView& view) {
   view_ = view;
   depthCleared_ = hasSolids_ = false;
-  aimAt(view.target ? Output{view.target.pointer, Vec2(view.target->width(), view.target->height())} : screen_);
+  aimAt(view.target ? Output{view.target.pointer, Vec2(view.target->width(), view.target->height())}
+                    : screen_);
   const Rect pixels = scaled(view.viewport);
   glViewport(GLint(pixels.x), GLint(pixels.y), GLsizei(pixels.width), GLsizei(pixels.height));
   clipTo(view.viewport);
@@ -143,7 +144,8 @@ void Gpu::run(const DrawBatch& batch) {
       useProgram((batch.texture ? Program::textured : 0u) | (shapesMask ? Program::mask : 0u), material);
   program.set("tint", material ? material->color() : colors::white);
   const bool repeats = material && material->textures().contains(mainTexture);
-  const bool opaque = bind(batch.texture ? *batch.texture.pointer : white_, 0, batch.minified, repeats).opaque;
+  const bool opaque =
+      bind(batch.texture ? *batch.texture.pointer : white_, 0, batch.minified, repeats).opaque;
   setBlend(blendFor(material, opaque, batch.translucent));
   setDepth(batch.depthTest && hasSolids_, false);
   setMask(batch.maskDepth, batch.maskStep);
@@ -159,14 +161,16 @@ void Gpu::run(const DrawMesh& draw) {
   const Material* material = draw.material.pointer;
   const Texture* texture = material ? material->texture(mainTexture) : nullptr;
   const bool foggy = view_.lighting.fog.a > 0 && view_.eye.w != 0;
-  const Program& program =
-      useProgram(Program::model | (texture ? Program::textured : 0u) | (foggy ? Program::foggy : 0u), material);
+  const Program& program = useProgram(
+      Program::model | (texture ? Program::textured : 0u) | (foggy ? Program::foggy : 0u), material);
   setLighting(program);
   program.set("tint", material ? draw.tint * material->color() : draw.tint);
   program.set("surface", Vec4(draw.recolored, material && !material->isLit(), 0, 0));
   program.set("localToWorld", draw.localToWorld);
   const glm::mat3 shape(draw.localToWorld);
-  program.set("normalToWorld", Mat4(glm::transpose(glm::inverse(shape))));
+  // A model that is squashed flat has no inverse.
+  program.set("normalToWorld",
+              glm::determinant(shape) == 0 ? Mat4(1) : Mat4(glm::transpose(glm::inverse(shape))));
   bind(texture ? *texture : white_, 0, true, true);
   setBlend(draw.translucent ? blendFor(material, false, true) : Blend::Opaque);
   setDepth(true, !draw.translucent);
@@ -218,7 +222,8 @@ void Gpu::needDepthAndStencil() {
   if (output_.texture && !std::exchange(output_.texture->gpu_->hasDepth, true)) {
     const GpuName& buffer = output_.texture->gpu_->depthStencil;
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, GLsizei(output_.size.x), GLsizei(output_.size.y));
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, GLsizei(output_.size.x),
+                          GLsizei(output_.size.y));
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer);
   }
   glDisable(GL_SCISSOR_TEST);
@@ -282,7 +287,8 @@ void Gpu::setProperties(const Program& program, const Material* material) {
     Vec4 value = material->getVector(name);
     if (name == "_Seconds") value.x = seconds_;
     if (name == "_Screen") value = Vec4(output_.size, 0, 0);
-    if (name.ends_with(placeSuffix)) value = placeOf(material, name.substr(0, name.size() - placeSuffix.size()));
+    if (name.ends_with(placeSuffix))
+      value = placeOf(material, name.substr(0, name.size() - placeSuffix.size()));
     if (type == GL_FLOAT) glUniform1fv(location, 1, &value.x);
     if (type == GL_FLOAT_VEC2) glUniform2fv(location, 1, &value.x);
     if (type == GL_FLOAT_VEC3) glUniform3fv(location, 1, &value.x);
@@ -298,7 +304,8 @@ void Gpu::setLighting(const Program& program) const {
   program.set("shadeColor", lighting.shade);
   program.set("rimColor", lighting.rim);
   program.set("fogColor", lighting.fog);
-  program.set("fogRange", Vec4(lighting.fogStart, 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.01f), 0, 0));
+  program.set("fogRange",
+              Vec4(lighting.fogStart, 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.01f), 0, 0));
 }
 
 // Leaves the texture bound to the active unit.
@@ -323,7 +330,8 @@ GpuTexture& Gpu::bind(const Texture& texture, int unit, bool minified, bool repe
     glGenerateMipmap(GL_TEXTURE_2D);
   }
   const GLint filter = minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
-  if (std::exchange(gpu.filter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  if (std::exchange(gpu.filter, filter) != filter)
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   const GLint wrap = repeats || texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   if (std::exchange(gpu.wrap, wrap) != wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
