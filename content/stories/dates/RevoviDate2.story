@@ -9,9 +9,11 @@ music Comic
 : The note says: "Check your phone."
 InvokeChat You SLIDE_IN
 InvokeChat Revovi "I require an apprentice for the afternoon. No experience. Must supply own thumbs."
+wait 3
 InvokeChat Revovi "Bring a whittling knife and some limewood."
 InvokeChat You "You could have just texted."
 InvokeChat Revovi "The dove needs the work."
+wait 2.5
 InvokeChat You SLIDE_OUT
 fade magic_shed
 music Revovi

@@ -11,6 +11,7 @@ InvokeChat Vudiv "Do you lend wheelbarrows"
 InvokeChat You "Yes. What's the load?"
 InvokeChat Vudiv "Me"
 InvokeChat Vudiv "Found hole 125. Forgot I'd dug it"
+wait 2.5
 InvokeChat You SLIDE_OUT
 fade post_office
 show Vudiv at Right

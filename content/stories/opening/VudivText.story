@@ -13,9 +13,11 @@ InvokeChat You SLIDE_IN
 InvokeChat Vudiv "Twelve! Vudiv. Post"
 InvokeChat Vudiv "Sorry about the thin one"
 InvokeChat Vudiv "Hate the thin ones. Walked it round the block twice"
+wait 1.5
 InvokeChat You "That was kind. How did you get my number?"
 InvokeChat Vudiv "It's on your leaflet"
 InvokeChat Vudiv "Delivered 400 of them. Know it like a song"
+wait 1.5
 InvokeChat Vudiv "Tip for you. Torque wrench is at the driving school till noon"
 : He's informing on a fellow borrower. I wonder what he wants for it.
 * Thank him. -> THANKS
@@ -29,11 +31,14 @@ InvokeChat Vudiv "Worth a go"
 == WALKING
 InvokeChat You "Are you texting and walking?"
 InvokeChat Vudiv "Perfectly safe. Know every lamp post in this tow"
+wait 1.5
 InvokeChat Vudiv "They've moved one"
+wait 1.5
 -> END
 
 == END
 InvokeChat Vudiv "Cookout Saturday. Bring a dish. Not a chair, never enough room"
+wait 2.5
 InvokeChat You SLIDE_OUT
 : I leave Rovivu in charge and put the ledger under my arm.
 TransitionSwipeIn MeetZovu loadAfter=true blockName=START setGameState=false
