@@ -30,7 +30,7 @@ void end() {
 bool holds(const Component& component) {
   const Object* awake = pause->awake;
   return awake && !component.transform().isUnder(awake->transform()) &&
-         !component.object().keptAcrossScenes();
+         !component.object().keptAcrossScenes() && !dynamic_cast<const Exempt*>(&component);
 }
 
 }  // namespace mt::scenePause

@@ -9,6 +9,12 @@ class Object;
 // so that none of them reads the input. Events, the UI and real-time animations go on.
 namespace scenePause {
 
+// For a component that only keeps the picture in shape, which the menu's settings may change: it is not held.
+class Exempt {
+ protected:
+  ~Exempt() = default;
+};
+
 // `awake` with its children, and whatever is kept across scenes, are not held. Leaving the scene ends it.
 void begin(Object& awake);
 void end();

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "shell/menus/ModalMenu.h"
+#include "state/menus/SaveMenuController.h"
 
 namespace mt {
 namespace {
@@ -33,8 +34,10 @@ void ControllerDisconnected::onUpdate() {
 
 void ControllerLossWatcher::onCreate() {
   keep(input::joystickDisconnected.subscribe([] {
-    if (input::joystickCount() == 0 && input::lastActiveController() == ControllerType::Joystick)
-      ControllerDisconnected::Instance()->EnableMenu();
+    if (input::joystickCount() > 0 || input::lastActiveController() != ControllerType::Joystick) return;
+    const Ref<SaveMenuController> pauseMenu = findFirst<SaveMenuController>();
+    if (pauseMenu && !pauseMenu->saveMenuActive && ModalMenu::openCount() == 0) pauseMenu->ToggleSaveMenu();
+    ControllerDisconnected::Instance()->EnableMenu();
   }));
 }
 

@@ -21,7 +21,7 @@ class ControllerDisconnected : public SingletonPrefab<ControllerDisconnected> {
   Ref<Object> interrupted_;  // what was selected before
 };
 
-// Raises that window when the controller in the player's hands is lost.
+// Pauses the game and raises that window when the controller in the player's hands is lost.
 class ControllerLossWatcher : public Component {
   void onCreate() override;
 };

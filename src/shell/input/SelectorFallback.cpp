@@ -6,11 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
-#include "narrative/NarrativeSeams.h"
 #include "narrative/dialog/MenuBox.h"
 #include "narrative/dialog/SayBox.h"
 #include "shell/input/TamselHelper.h"
 #include "shell/menus/ModalMenu.h"
+#include "state/menus/SaveMenuController.h"
 
 namespace mt {
 namespace {
@@ -75,8 +75,12 @@ void selectFallback() {
     if (selectIn(*modal)) return;
   }
   if (!modals.empty()) return;
-  if (narrativeSeams.saveMenuOpen() && selectIn(saveMenu)) return;
-  if (!trySelect(findObject("NullSelectable"))) selectInStory();
+  if (SaveMenuController::anyOpen()) {
+    // Not every run can be saved.
+    if (!selectIn(saveMenu)) findFirst<SaveMenuController>()->ConsoleSelectable->select();
+  } else if (!trySelect(findObject("NullSelectable"))) {
+    selectInStory();
+  }
 }
 
 // Pointers park the selection on a control that shows nothing, and which leads down to a real one.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ScenePause.h"
 
 namespace mt {
 
@@ -11,7 +12,7 @@ class TextResizer;
 class UiRect;
 
 // A dialog box whose height eases to what its contents need.
-class DialogScaler : public Component {
+class DialogScaler : public Component, public scenePause::Exempt {
  public:
   static void describe(Type<DialogScaler>& type);
 
@@ -70,7 +71,7 @@ class MenuDialogScaler : public DialogScaler {
 };
 
 // Keeps the say box's bottom edge in place as the box grows.
-class SayDialogPositioner : public Component {
+class SayDialogPositioner : public Component, public scenePause::Exempt {
  private:
   void onCreate() override;
   void onLateUpdate() override;

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "playtest/Driver.h"
+#include "shell/settings/PlayerPrefResizer.h"
+
+namespace mt {
+namespace {
+
+// A screen, and the way there from the one before.
+struct Stop {
+  const char* name;
+  const char* way;
+};
+
+const Stop tour[] = {
+    {"the title", "wait 3 \n click 0.8 0.5 \n until text Options \n wait 1"},
+    {"the title's options", "click Options \n until text Volume \n wait 1"},
+    {"a line",
+     "set MainGameController.currentGameState.playerName Sam \n scene VorovDate1 \n until text \"good "
+     "shirt\""},
+    {"the pause menu", "click MenuButton \n until text Save \n wait 1"},
+    {"a choice", "click Resume \n wait 1 \n read first until text \"What kind of milk?\" \n wait 1"},
+    {"the pause menu over it", "click MenuButton \n until text Resume \n wait 1"},
+    {"its options", "click Options \n until text Volume \n wait 1"},
+    {"a prompt", "click Done \n wait 1 \n click \"Title screen\" \n until text Yes \n wait 1"},
+};
+
+const char* const shapes[] = {
+    "resize 1024x768 \n cutout 0 0 0 0",
+    "resize 2400x1080 \n cutout 130 40 130 0",
+    "resize 3840x2160 \n cutout 0 0 0 0",
+    "resize 1280x720 \n cutout 0 0 0 0",
+};
+
+bool isSafe(const Rect& box) {
+  return glm::distance(box.intersection(screen::safeArea()).size(), box.size()) < 1;
+}
+
+void expectAllWhole() {
+  for (const ui::VisibleText& seen : ui::visibleTexts()) {
+    const auto& text = dynamic_cast<const Text&>(*seen.source);
+    const Rect letters = text.boundsIn(text.rect().rect());
+    const Rect onScreen =
+        Rect::between(text.rect().toScreen(letters.min()), text.rect().toScreen(letters.max()));
+    EXPECT_TRUE(text.fits()) << seen.text;
+    EXPECT_TRUE(isSafe(onScreen)) << seen.text;
+    EXPECT_GE(onScreen.intersection(ui::windowOf(text.rect())).height, onScreen.height - 1) << seen.text;
+  }
+  for (const Selectable* control : findAll<Selectable>()) {
+    if (control->feedback == Selectable::Feedback::None || !control->isReachable()) continue;
+    EXPECT_TRUE(isSafe(control->rect().screenBounds())) << control->object().path();
+  }
+}
+
+TEST(AnyScreen, IsWholeInEveryShapeAndTextSize) {
+  Driver game({.scene = "MainMenu"});
+  for (const Stop& stop : tour) {
+    game.run(stop.way);
+    for (const int textSize : {1, 2, 0}) {
+      PlayerPrefResizer::SetSizeScale(PlayerPrefResizer::SizeScale(textSize));
+      for (const char* shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}, text size {}, {}", stop.name, textSize, shape));
+        game.run(shape);
+        game.wait(1);
+        expectAllWhole();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mt
