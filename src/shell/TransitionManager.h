@@ -32,7 +32,8 @@ class TransitionManager : public SingletonPrefab<TransitionManager> {
   bool transitioning() const { return transitioning_; }
   // Also while the cover is still on its way out.
   bool hidesScene() const;
-  bool busy() const { return transitioning_ || !load_.done(); }
+  bool changingScene() const { return !load_.done(); }
+  bool busy() const { return transitioning_ || changingScene(); }
 
  private:
   void onCreate() override;

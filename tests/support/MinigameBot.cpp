@@ -6,14 +6,17 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
+#include "minigames/frame/MiniGameMenuController.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "playtest/Reader.h"
+#include "state/MainGameController.h"
 
 namespace mt {
 namespace {
 
 constexpr float movePause = 0.2f;  // seconds
+constexpr float windowPause = 0.5f;
 constexpr int mostSelectionMoves = 30;
 
 }  // namespace
@@ -35,7 +38,24 @@ void MinigameBot::enterFromStory(const std::string& scene, const std::string& st
   until("scene " + scene);
 }
 
-void MinigameBot::enterFromMenu(const std::string& scene) { run("scene " + scene + " MENU"); }
+void MinigameBot::enterFromMenu(const std::string& scene) {
+  run("scene MainMenu");
+  const auto& boxes = the<MiniGameMenuController>().MinigameBoxes;
+  const auto box = std::ranges::find(boxes, scene, &MiniGameMenuController::MinigameBox::Scene);
+  if (box == boxes.end()) throw Error("the menu has no box for {}", scene);
+  MainGameController::Instance()->GlobalSave().AddMiniGameDate(box->DateToUnlock);
+  openMenu();
+  choose(*box->Obj);
+  until("scene " + scene);
+}
+
+void MinigameBot::openMenu() {
+  until("text \"Tap or press\"");
+  press();
+  wait(windowPause);
+  choose(*findObject("MinigamesButton"));
+  wait(windowPause);
+}
 
 Vec2 MinigameBot::clearSpot() const { return Vec2(options().width, options().height) * Vec2(0.5f, 0.6f); }
 
@@ -114,6 +134,7 @@ void MinigameBot::returnToStory(const std::string& story, const std::string& blo
 void MinigameBot::returnToMenu() {
   readUntil([] { return scenes::active() == "MainMenu"; });
   until("scene MainMenu");
+  until("ModalMenu@MiniGameMenu.open == true", windowPause);
 }
 
 }  // namespace mt

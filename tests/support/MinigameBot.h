@@ -26,7 +26,9 @@ class MinigameBot : public Driver {
   // Both end when the swipe has lifted from `scene`, with its opening lines unread.
   void enterFromStory(const std::string& scene, const std::string& story,
                       const std::string& block = "MINIGAME");
-  void enterFromMenu(const std::string& scene);
+  void enterFromMenu(const std::string& scene);  // unlocks it first
+  // From the title as it first appears.
+  void openMenu();
 
   // "Submit" on this device. Pointers press a spot that no control covers.
   void press();

@@ -67,16 +67,16 @@ move Viz to OSLeft
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Skeeball loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view arcade
 music Vorov
 show Vorov at Right
 GameSavePoint
 Vorov (laugh): Enough! Quarter! My bowling arm's gone, and I need it for pointing at things.
 : The machine coughs up a ribbon of tickets. He drapes it over my shoulder and declares me a Knight of Lane Two.
-: I notice that he never once aimed for the top ring. He has the arm for it. He's been missing it carefully for years.
+: I notice that he stopped well short of the old record. He has the arm for it. He's been missing it carefully for years.
 show Viz at Left
 Viz (neutral): While I've got you. New scoreboard's coming Monday. All digital. Old one goes in the skip, scores and all.
 Vorov (surprised): Monday.

@@ -37,6 +37,9 @@ void TransitionSwipeIn::describe(Type<TransitionSwipeIn>& type) {
 }
 
 Sequence TransitionSwipeIn::perform(StoryCursor&) const {
+  // A story that is resumed at this very command is still under the last swipe, which would swallow this one.
+  if (TransitionManager::Instance()->changingScene())
+    co_await until([] { return !TransitionManager::Instance()->hidesScene(); });
   TransitionManager::Instance()->SwipeIn(sceneToLoad, loadAfter, resumeBlock(), commandIndex, setGameState);
   co_await seconds(TransitionManager::SwipeInDelay);
 }
