@@ -19,9 +19,13 @@ constexpr RequiredStyle requiredStyles[] = {{"bod", "slim parka"}, {"hair", "flu
 
 }  // namespace
 
+bool resemblesHiddenName(std::string_view firstName, std::string_view lastName) {
+  const std::string first = toLower(firstName);
+  return (first == "barty" || first == "elroy") && toLower(lastName) == "gorrick";
+}
+
 bool matchesHiddenCombination(const Ririrod& dad) {
-  const std::string firstName = toLower(dad.firstName);
-  if ((firstName != "barty" && firstName != "elroy") || dad.lastName != "Gorrick") return false;
+  if (!resemblesHiddenName(dad.firstName, dad.lastName) || dad.lastName != "Gorrick") return false;
   if (dad.clothes != "polly papayas coat" && dad.clothes != "elm creek top") return false;
   return std::ranges::all_of(requiredStyles, [&](const RequiredStyle& style) {
     const PartDTO* part = dad.findPart(style.partType);
