@@ -56,6 +56,8 @@ void StoryMusicPlayer::StopMusic() {
   startCue();
 }
 
+void StoryMusicPlayer::FadeOut(float duration) { PlayMusic(nullptr, false, duration, 0); }
+
 void StoryMusicPlayer::PlaySound(const Asset<AudioClip>& clip, float volume) { audio::play(clip, volume); }
 
 void StoryMusicPlayer::startCue() {

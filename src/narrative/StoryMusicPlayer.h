@@ -19,6 +19,7 @@ class StoryMusicPlayer : public Component {
   // The clip that is playing goes on undisturbed; another fades out over `fadeDuration` first.
   void PlayMusic(Asset<AudioClip> musicClip, bool loop, float fadeDuration, float atTime);
   void StopMusic();
+  void FadeOut(float duration);  // and then stops
   void PlaySound(const Asset<AudioClip>& clip, float volume);
 
   // What was last asked for, heard or not.

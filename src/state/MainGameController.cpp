@@ -15,6 +15,7 @@
 #include "state/menus/RetrySaveLoad.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
+#include "story/cast/DadVoiceMap.h"
 
 namespace mt {
 
@@ -233,6 +234,11 @@ void MainGameController::StartCultEnding(bool loadOnly) {
   } else {
     swipeToStartOf("CultEnding");
   }
+}
+
+const DadVoiceMap& MainGameController::VoiceMap() {
+  if (!_voiceMap) _voiceMap = std::make_shared<DadVoiceMap>();
+  return *_voiceMap;
 }
 
 void MainGameController::FinishDate() {

@@ -10,6 +10,8 @@
 
 namespace mt {
 
+class DadVoiceMap;
+
 // Owns the run and the progress across runs, starts and files dates, and follows the story so that the run
 // can be saved at any moment.
 class MainGameController : public SingletonDad<MainGameController> {
@@ -62,6 +64,8 @@ class MainGameController : public SingletonDad<MainGameController> {
   void FinishedDateAndScoreScreen(const DateInfo& lastDate);
   void EndGame();
 
+  const DadVoiceMap& VoiceMap();
+
   // Over all runs.
   int GetDateCount(const std::string& dadName);
   void PrintDateHistory() const;
@@ -104,6 +108,7 @@ class MainGameController : public SingletonDad<MainGameController> {
   Sequence SaveDelayed(bool autoSave);
   static std::string globalSaveName() { return std::string(fileVersion) + globalFilename; }
 
+  std::shared_ptr<DadVoiceMap> _voiceMap;  // made on first use
   std::optional<mt::GlobalSave> _globalSave;
   bool _globalSaveLoadFailure = false;
   bool _globalSaveSaveFailure = false;

@@ -1,6 +1,7 @@
 #include "engine/services/Analytics.h"
 #include "state/DateRouting.h"
 #include "state/Grading.h"
+#include "support/ChosenDad.h"
 #include "support/RunFixture.h"
 
 using testing::ElementsAre;
@@ -9,20 +10,6 @@ namespace mt {
 namespace {
 
 using Dates = RunFixture;
-
-Ririrod chosenDad() {
-  return {"ELROY",
-          "Gorrick",
-          "elm creek top",
-          {{"slim parka", "bod"},
-           {"fluffed", "hair"},
-           {"zelk", "eyes"},
-           {"bulby", "nose"},
-           {"smirky", "mouth"},
-           {"furrow", "brows"},
-           {"bifoc", "glasses"},
-           {"no", "facial hair"}}};
-}
 
 TEST(DateInfo, CountsEachKindOfAnswer) {
   DateInfo date;

@@ -13,9 +13,9 @@ music stop
 sound static
 : The radio is on. I didn't leave it on.
 show Raduvi at OSRight
-SetCutOut Raduvi active=true Position=[480,120,0] AnimateScale=true ScaleStart=[0.1,0.1,1] AnimateTime=2
+SetCutOut Raduvi active=true Position=[340,150,0] AnimateScale=true ScaleStart=[0.1,0.1,1] AnimateTime=2
 Raduvi (intenseneutral): A message for one listener. The face has been seen. The spectacles are as foretold. Somebody has left the big light on.
-SetCutOutAnim Raduvi Scale=true ScaleTo=[1.25,1.25,1] AnimateTime=3
+SetCutOutAnim Raduvi Scale=true ScaleTo=[1.14,1.14,1] AnimateTime=3
 Raduvi (intensesmile2): Go down to the shop. Stand on the third stair, and creak it three times. Bring a sweater.
 SetCutOut Raduvi active=false
 move Raduvi to OSRight

@@ -256,12 +256,12 @@ fade flat
 music Raduvi
 : I still have the radio on, most nights. It comes in very clearly now.
 show Raduvi at OSRight
-SetCutOut Raduvi active=true Position=[480,120,0]
+SetCutOut Raduvi active=true Position=[340,150,0]
 Raduvi (intensesmile): There'll be no Night Shift on Thursday, as I'm having breakfast with someone.
 Raduvi: It's becoming a habit. That's all you're getting.
 Raduvi (winksmile): The tool library has asked me to say that it still has clamps. It's a good place. It's run by a good man.
 Raduvi (vulnerable): And to anyone on this side of the water, who's up by himself. You too, you know. Wrap up warm.
-SetCutOutAnim Raduvi Move=true PositionTo=[1500,120,0] AnimateTime=1
+SetCutOutAnim Raduvi Move=true PositionTo=[1700,150,0] AnimateTime=1
 : I go and get the other blanket.
 SetCutOut Raduvi active=false
 move Raduvi to OSRight

@@ -4,7 +4,7 @@ music Night
 : Two in the morning. The new ceiling has all the wrong cracks. I give up and turn on the radio.
 sound static
 show Raduvi at OSRight
-SetCutOut Raduvi active=true Position=[480,120,0] AnimateScale=true ScaleStart=[0.2,0.2,1] AnimateTime=0.5
+SetCutOut Raduvi active=true Position=[340,150,0] AnimateScale=true ScaleStart=[0.2,0.2,1] AnimateTime=0.5
 Raduvi (intensesmile): This is Pell FM, and this is the Night Shift. If you're up, you're in good company. If you're not, well done.
 : It's a voice like a warm bath with the lights off.
 Raduvi (winksmile): There's a lamp on over the tool library tonight. First in years. Whoever you are: the third stair creaks. You'll love it.

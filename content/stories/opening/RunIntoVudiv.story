@@ -3,6 +3,14 @@ view street
 music Vudiv
 : I step out of the bakery, looking both ways, and am hit from a third.
 sound crash
+music stop
+call YouDied.deathPlay
+wait 0.4
+sound awful
+wait 4.4
+call YouDied.cheatDeath
+music Vudiv
+: No, I'm only winded. At my age it takes a moment to tell.
 show Vudiv at Right
 Vudiv (surprised): Sorry! Sorry. My fault. Blind corner, heavy bag, bit of a tailwind. Anything broken? Anything <em>bent</em>?
 : It's snowing envelopes. He catches most of them before they land.

@@ -15,6 +15,7 @@
 #include "narrative/stage/StoryStage.h"
 #include "shell/services/ResourcesPreloader.h"
 #include "state/Utils.h"
+#include "story/cast/FacialExpressions.h"
 
 namespace mt {
 namespace {
@@ -110,6 +111,7 @@ void BrackleGameState::SetStageState() const {
     stage->show({character, character->findPortrait(actor->Pose), stage->findPosition(actor->StageLocation),
                  facingNamed(actor->Facing)},
                 true);
+    if (auto* face = character->object().tryGet<FacialExpressions>()) face->restore(actor->FacialExpression);
   }
 }
 

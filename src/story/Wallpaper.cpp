@@ -1,0 +1,13 @@
+#include "story/Wallpaper.h"
+
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+
+namespace mt {
+
+void hangWallpaper(Image& wall, const Asset<Material>& pattern) {
+  wall.material = pattern;
+  pattern->setVector("_OffsetSpeed", {-0.01f, 0.01f, 0, 0});  // screen heights a second
+}
+
+}  // namespace mt
