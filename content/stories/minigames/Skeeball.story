@@ -1,11 +1,11 @@
 == START
-show Vorov at Right
+show Vorov at FarRight
 Vorov (bigsmile): One minute, sir, and no quarter! Yours is the red lane. Mine is the one with the dent.
 -> RULES
 
 == MENU
 call Game.SetExitToMenu
-show Vorov at Right
+show Vorov at FarRight
 Vorov (smile): Back for more? I've kept the lane warm. I've been sitting on it.
 -> RULES
 
@@ -22,16 +22,20 @@ stop
 === QUIT
 call Game.SkeeballController.enabled false
 call Game.SkeeballController.vorovPlaying false
+call Gauge.SetActive false
+call Hint.SetActive false
 call Rival.SetActive false
-show Vorov at Right
+show Vorov at FarRight
 Vorov (surprised): Boarded and taken! In my own home port! Oh, I shall be telling this one for <em>years</em>.
 -> ASHORE
 
 === LOSE
 call Game.SkeeballController.enabled false
 call Game.SkeeballController.vorovPlaying false
+call Gauge.SetActive false
+call Hint.SetActive false
 call Rival.SetActive false
-show Vorov at Right
+show Vorov at FarRight
 Vorov (laugh): The day is mine! Don't take it hard. You fought like a man who has read about it.
 call Game.WaitAndVorovSequence 0.15
 stop

@@ -182,8 +182,17 @@ void SkeeballController::coolDown() {
 Sequence SkeeballController::vorovSequence() {
   while (vorovPlaying) {
     co_await seconds(vorovInterval);
-    launchFrom(*throwSpotVorov, skeeBallEaterVorov);
+    throwBallVorov();
   }
+}
+
+void SkeeballController::makeExtraBall() { spawn(extraBalls, *extraBallSpawnSpot); }
+
+// His supply follows the player's, who throws faster: without a limit his return would overflow.
+void SkeeballController::makeExtraBallVorov() {
+  std::erase_if(vorovBalls_, [](const Ref<Object>& prop) { return !prop; });
+  if (vorovBalls_.size() < returnCapacity)
+    vorovBalls_.emplace_back(&spawn(extraBalls, *extraBallSpawnSpotVorov));
 }
 
 void SkeeballController::make8Balls() {
@@ -199,18 +208,15 @@ Sequence SkeeballController::Make8BallsSequence() {
   }
   while (makingBalls) {
     co_await seconds(supplyInterval);
-    spawn(extraBalls, *extraBallSpawnSpot);
+    makeExtraBall();
     ++totalBalls;
   }
 }
 
-// His supply follows the player's, who throws faster: without a limit his return would overflow.
 Sequence SkeeballController::Make8BallsVorovSequence() {
   while (makingBalls) {
     co_await seconds(supplyInterval);
-    std::erase_if(vorovBalls_, [](const Ref<Object>& prop) { return !prop; });
-    if (vorovBalls_.size() < returnCapacity)
-      vorovBalls_.emplace_back(&spawn(extraBalls, *extraBallSpawnSpotVorov));
+    makeExtraBallVorov();
   }
 }
 

@@ -86,8 +86,11 @@ class SkeeballController : public Component {
   void launchFrom(const Transform& spot, Ref<SkeeballEater> tray);
   void throwBall();
   void coolDown();
+  void throwBallVorov() { launchFrom(*throwSpotVorov, skeeBallEaterVorov); }
   Sequence vorovSequence();
 
+  void makeExtraBall();
+  void makeExtraBallVorov();
   void make8Balls();
   Sequence Make8BallsSequence();
   Sequence Make8BallsVorovSequence();
