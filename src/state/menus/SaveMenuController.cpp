@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "narrative/dialog/SayBox.h"
 #include "shell/TransitionManager.h"
@@ -17,6 +18,7 @@
 #include "state/Utils.h"
 #include "state/menus/LoadGameMenu.h"
 #include "state/saving/LoadGameList.h"
+#include "state/saving/SaveHistory.h"
 #include "state/saving/StandaloneSaveHelper.h"
 
 namespace mt {
@@ -46,6 +48,7 @@ void SaveMenuController::describe(Type<SaveMenuController>& type) {
       .field("menuAnimator", &Self::menuAnimator, required)
       .field("saveButton", &Self::saveButton, required)
       .field("rizodazButton", &Self::rizodazButton, required)
+      .field("debugView", &Self::debugView, required)
       .field("loadMenuGroup", &Self::loadMenuGroup, required)
       .field("titlePrompt", &Self::titlePrompt, required)
       .field("rizodazPrompt", &Self::rizodazPrompt, required)
@@ -61,6 +64,9 @@ void SaveMenuController::describe(Type<SaveMenuController>& type) {
       .method("PromptGoToTitle", &Self::PromptGoToTitle)
       .method("GoToRizodaz", &Self::GoToRizodaz)
       .method("GoToScene", &Self::GoToScene)
+      .method("Rewind", &Self::Rewind)
+      .method("FastForward", &Self::FastForward)
+      .method("Restart", &Self::Restart)
       .method("ActivateSaveIndicator", &Self::ActivateSaveIndicator);
 }
 
@@ -99,6 +105,7 @@ void SaveMenuController::ToggleSaveMenu() {
 
 void SaveMenuController::open() {
   lastButton = ui::selected();
+  debugView->text = SaveHistory::debugText();
   saveButton->object().setActive(runIsSaved());
   if (!runIsSaved()) rizodazButton->object().setActive(false);
   // It would miss its release.
@@ -167,6 +174,16 @@ void SaveMenuController::GoToScene(const std::string& levelName) {
 void SaveMenuController::ActivateSaveIndicator() {
   savingIndicator->setActive(false);  // starts its animation again
   savingIndicator->setActive(true);
+}
+
+void SaveMenuController::Rewind() { SaveHistory::Rewind(); }
+void SaveMenuController::FastForward() { SaveHistory::FastForward(); }
+
+void SaveMenuController::Restart() {
+  const std::string& startScene = object().get<SaveHistory>()->startScene;
+  if (startScene.empty()) return log::error("No start scene specified");
+  SaveHistory::Clear();
+  scenes::load(startScene);
 }
 
 void SaveMenuController::onApplicationPause(bool) { saveOnInterruption("Application Paused - Saving!"); }

@@ -10,6 +10,7 @@ namespace mt {
 class AudioSource;
 class Button;
 class LoadGameMenu;
+class Text;
 
 // The pause menu. In the single-save mode it also saves the run whenever the application is interrupted.
 class SaveMenuController : public Component {
@@ -30,11 +31,17 @@ class SaveMenuController : public Component {
   void GoToScene(const std::string& levelName);
   void ActivateSaveIndicator();
 
+  // For writers, through the SaveHistory beside it.
+  void Rewind();
+  void FastForward();
+  void Restart();
+
   bool saveMenuActive = false;
 
   Ref<Object> savingIndicator;
   Ref<Animator> menuAnimator;
   Ref<Button> saveButton, rizodazButton;
+  Ref<Text> debugView;
   Ref<LoadGameMenu> loadMenuGroup;
   Ref<ModalMenu> titlePrompt, rizodazPrompt, saveLimitPrompt;
   Ref<Selectable> DefaultSelect;      // for pointers
