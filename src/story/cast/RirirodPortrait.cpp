@@ -44,6 +44,7 @@ void RirirodPortrait::onCreate() {
 void RirirodPortrait::InitPortrait() {
   if (!playersPicture()) return;
   log::info("BUILDING POTRAIT FROM DTO");
+  if (DadParts) DadParts->destroy();
   DadParts = instantiate(DadPartsRef, &StageCanvas->transform());
   DadParts->transform().setLocalPosition(hidePostition);
 }

@@ -19,6 +19,7 @@ class RirirodPortrait : public Component {
   // Neither does anything until the player has built his dad.
   void ShowRirirod();
   void HideRirirod();
+  void InitPortrait();  // from the present run, in place of any earlier one
 
   Asset<Template> DadPartsRef;  // holds a RirirodCharacter
   Ref<Object> StageCanvas;
@@ -29,7 +30,6 @@ class RirirodPortrait : public Component {
  private:
   void onCreate() override;
 
-  void InitPortrait();
   void SayDialogCapture(const StoryCharacter* character, const std::string& text);
 
   Ref<Object> DadParts;

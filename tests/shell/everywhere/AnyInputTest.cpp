@@ -5,12 +5,14 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
 #include "narrative/dialog/SayBox.h"
 #include "playtest/Driver.h"
 #include "shell/TransitionManager.h"
+#include "state/saving/StandaloneSaveHelper.h"
 
 namespace mt {
 namespace {
@@ -111,6 +113,7 @@ TEST_P(AnyInput, WorksTheTitleTheOptionsThePauseMenuAndADate) {
   EXPECT_EQ(preferences::getInt("Music", 1), 0);
   EXPECT_EQ(preferences::getInt("StreamerSafeMode"), 1);
 
+  game.run("set MainGameController.currentGameState.playerName Sam");
   game.run(fmt::format("scene VorovDate1 \n read first by {} until text \"What kind of milk?\"", GetParam()));
   settle();
   pause();
@@ -119,6 +122,11 @@ TEST_P(AnyInput, WorksTheTitleTheOptionsThePauseMenuAndADate) {
   EXPECT_EQ(preferences::getInt("StreamerSafeMode"), 0);
   press("OptionsMenu/MenuRoot/Secondary Button");
   press("Resume");
+  pause();
+  const std::string save = StandaloneSaveHelper::SavePathForName(StandaloneSaveHelper::singleSaveNameFull);
+  files::remove(save);
+  press("SAVE");
+  EXPECT_TRUE(files::exists(save));
   press("Option2");
   game.until("text \"I sailed for whole\"");
   pause();
