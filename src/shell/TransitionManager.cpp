@@ -98,11 +98,6 @@ void TransitionManager::cover(bool covered) {
 
 void TransitionManager::SwipeIn(const std::string& sceneToLoad, bool loadAfterSwipe,
                                 const std::string& blockName, int comIndex, bool setGameState) {
-  // A story that was saved during a swipe begins by asking for it again.
-  if (arrived_) {
-    load_.stop();
-    LoadingComplete();
-  }
   if (transitioning_) return;
   const auto fastForward = findObject("FastForward");
   log::info("ffButton found? {}", fastForward ? fastForward->name : "");
@@ -126,7 +121,6 @@ void TransitionManager::LoadScene(const std::string& sceneToLoad, const std::str
   game->BlockToLoad = blockName;
   game->CommandIndexToLoad = comIndex;
   game->SetGameStateOnLoad = setGameState;
-  arrived_ = false;
   load_.stop();
   load_ = start(LoadAsynchronously());
 }
@@ -155,8 +149,7 @@ Sequence TransitionManager::LoadTarget() {
     log::error("There is no scene \"{}\" to go to", _sceneToLoad);
   } else {
     // Ahead of the new scene's start, which may run a story or save.
-    const Subscription arrival = scenes::loaded.subscribe([this](const std::string& scene) {
-      arrived_ = true;
+    const Subscription arrival = scenes::loaded.subscribe([](const std::string& scene) {
       if (belongsToRun(scene)) recordArrival(scene);
     });
     const SceneLoad target = scenes::loadAsync(_sceneToLoad);
@@ -171,7 +164,6 @@ Sequence TransitionManager::LoadTarget() {
 
 void TransitionManager::LoadingComplete() {
   load_ = {};  // a listener may start the next change
-  arrived_ = false;
   cover(false);
   reportTutorialProgress(_sceneToLoad);
   SceneLoadedEvent.raise();

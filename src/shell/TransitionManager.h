@@ -52,7 +52,6 @@ class TransitionManager : public SingletonPrefab<TransitionManager> {
   float timeOfLastLogoRotate = 0;  // real seconds
   std::size_t logoRotateIndex = 0;
   bool transitioning_ = false;
-  bool arrived_ = false;  // the new scene is there, and the cover lifts later in this frame
   Task load_;
   std::string _sceneToLoad;
   std::string _previousScene;
