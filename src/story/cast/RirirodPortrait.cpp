@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "narrative/commands/DialogCommands.h"
@@ -11,10 +12,10 @@
 namespace mt {
 namespace {
 
-// Null until the player has been through the creator.
+// The default dad, until the player has been through the creator.
 Asset<Texture> playersPicture() {
   GameState& run = *MainGameController::Instance()->currentGameState;
-  return run.ririrodBytes.empty() ? nullptr : run.ririrodTexture();
+  return run.ririrodBytes.empty() ? Texture::named("Image/Dad/default") : run.ririrodTexture();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Ui.h"
@@ -173,6 +176,30 @@ TEST_F(Creator, PickersAgreeWithTheDadAndWithEachOther) {
   EXPECT_EQ(findObject("Rig/clothes")->get<Image>()->sprite->name, "Image/Outfits/apron-slim");
   EXPECT_EQ(findObject("Style 1/Window/Mannequin/clothes")->get<Image>()->sprite->name,
             "Image/Outfits/flannel-slim");
+}
+
+TEST_F(Creator, TheStageShowsTheDefaultDadUntilOneIsBuilt) {
+  const auto onStage = [&](const Asset<Texture>& picture) {
+    game.run("read first until text \"Who has them?\"");
+    return std::ranges::any_of(findAll<Image>(),
+                               [&](const Image* image) { return image->texture == picture; });
+  };
+  game.run("scene NewHouse");
+  EXPECT_TRUE(onStage(Texture::named("Image/Dad/default")));
+  game.run("scene BuildADad");
+  typeName("Gus", "Plumb");
+  confirm();
+  EXPECT_TRUE(onStage(run().ririrodTexture()));
+}
+
+TEST_F(Creator, MinigameHandsTakeHisSkinTone) {
+  pick("Face", "Colours/Colour 11");
+  run().ririrod = creator().BuildRirirod();
+  const Color skin = part("head").mainColor;
+  scenes::loadText(
+      "- {name: Hands, customCharSkinController: {skinTone0: dad/Skin, MultiplyColor: [0.5, 1, 1, 1]}}");
+  game.step();
+  EXPECT_EQ(resources::load<Material>("dad/Skin")->color(), (Color{skin.r / 2, skin.g, skin.b, 1}));
 }
 
 TEST_F(Creator, OddNamesAreKeptAsTyped) {
