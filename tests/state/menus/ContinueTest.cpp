@@ -58,7 +58,7 @@ class ContinuingADate : public FrontDoor {
         seen += fmt::format("{} at {}\n", character->portraitImage->sprite->name, character->position->name);
     }
     for (const Image* image : findAll<Image>()) {
-      if (image->sprite && image->sprite->name.starts_with("FacialExpressions/"))
+      if (image->sprite && image->sprite->name.starts_with("Image/FacialExpressions/"))
         seen += image->sprite->name + "\n";
     }
     const Vec3 eye = Camera::main()->transform().position();
