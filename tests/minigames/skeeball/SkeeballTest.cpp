@@ -13,7 +13,7 @@ namespace {
 // The ring that the player sees lit.
 const SkeeballScoreZone& litHole() {
   const Vec3 light = findObject("Aim", Search::IncludeInactive)->transform().position();
-  const auto holes = findObject("Player")->getAllInChildren<SkeeballScoreZone>();
+  const auto holes = findObject("RedLane")->getAllInChildren<SkeeballScoreZone>();
   return **std::ranges::min_element(
       holes, {}, [&](const auto* hole) { return glm::distance(hole->transform().position(), light); });
 }
@@ -51,7 +51,7 @@ TEST_P(SkeeballOn, GoodTimingEarnsTheTopRankAndTheDateGoesOn) {
   MinigameBot bot(GetParam());
   begin(bot);
   playForTheTop(bot);
-  EXPECT_LE(ballsIn("Captain"), 10);
+  EXPECT_LE(ballsIn("TealLane"), 10);
   EXPECT_TRUE(bot.readRank().top);
   EXPECT_TRUE(bot.holds("block QUIT"));
   bot.returnToStory("VorovDate2");
@@ -110,7 +110,7 @@ TEST(Skeeball, EveryBallDropsThroughTheRingThatWasLitAndIsClearedAway) {
   bot.wait(4);
   EXPECT_TRUE(bot.holds("text 0240"));
   EXPECT_EQ(game.totalBalls, 8);  // two supplies of ten
-  EXPECT_EQ(ballsIn("Player"), 8);
+  EXPECT_EQ(ballsIn("RedLane"), 8);
   EXPECT_FALSE(findObject("skeeball ticket(Clone)"));
 }
 
