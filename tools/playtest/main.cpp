@@ -5,6 +5,8 @@
 #include "engine/core/Type.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "narrative/chat/InkStory.h"
+#include "playtest/Chats.h"
 #include "playtest/Driver.h"
 #include "playtest/Lint.h"
 #include "playtest/Script.h"
@@ -35,6 +37,12 @@ int list(DriverOptions options, const std::string& what) {
   return EXIT_SUCCESS;
 }
 
+int chat(const std::string& file) {
+  playChat(InkStory(InkProgram::parse(files::read(file), file)),
+           [](const std::string& line) { std::cout << line << std::endl; });
+  return EXIT_SUCCESS;
+}
+
 int play(const DriverOptions& options, const std::string& file) {
   const std::string script =
       file == "-" ? std::string(std::istreambuf_iterator(std::cin), {}) : files::read(file);
@@ -49,13 +57,14 @@ int play(const DriverOptions& options, const std::string& file) {
 
 int main(int argc, char** argv) {
   DriverOptions options;
-  std::string script, listed, size;
+  std::string script, listed, chatFile, size;
   bool linting = false;
 
   CLI::App cli("Plays the game from a script, without a display; see docs/playtest.md.", "playtest");
   CLI::App& job = *cli.add_option_group("What to do")->require_option(1);
   job.add_option("script", script, "The script to play; - reads standard input");
   job.add_flag("--lint", linting, "Check all content");
+  job.add_option("--chat", chatFile, "Play a compiled chat, always taking the first choice");
   job.add_option("--list", listed, "Print names")->check(CLI::IsMember({"types", "scenes", "placed"}));
   cli.add_option("--data", options.dataDir, "The data folder (default: a temporary one)");
   cli.add_option("--content", options.contentDir, "A copy of content/ to read")
@@ -74,6 +83,7 @@ int main(int argc, char** argv) {
       options.width = int(parseSize(size).x);
       options.height = int(parseSize(size).y);
     }
+    if (!chatFile.empty()) return chat(chatFile);
     if (linting) return lint(options);
     return listed.empty() ? play(options, script) : list(options, listed);
   } catch (const std::exception& error) {

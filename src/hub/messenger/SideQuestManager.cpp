@@ -1,0 +1,175 @@
+#include "hub/messenger/SideQuestManager.h"
+
+#include <numeric>
+#include <ranges>
+
+#include "engine/Engine.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "hub/messenger/ChatHead.h"
+#include "state/MainGameController.h"
+#include "state/Utils.h"
+
+namespace mt {
+namespace {
+
+constexpr int unlocksPerDad = 2;
+constexpr std::size_t headsBesideTopRow = 4;
+constexpr float loweringDelay = 0.1f;  // seconds for which a closing head stays over the backdrop
+
+RunState<Ref<SideQuestManager>> current;
+
+int countUnlocks(const DateHistory& history) {
+  int count = 0;
+  for (const auto& [dad, dates] : history.DadDateMap) count += std::min(int(dates.size()), unlocksPerDad);
+  return count;
+}
+
+// Leaves the shared generator as it found it.
+std::vector<int> shuffledOrder(int count, int seed) {
+  const random::State saved = random::state();
+  random::seed(std::uint32_t(seed));
+  std::vector<int> order(count);
+  std::iota(order.begin(), order.end(), 0);
+  random::shuffle(order);
+  random::setState(saved);
+  return order;
+}
+
+bool hasVisitedSceneOf(const SideQuest& quest, GameState& run) {
+  return !quest.sceneToLoad.empty() && run.GetSceneVisited(quest.sceneToLoad) > 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SideQuestManager);
+
+void SideQuestManager::describe(Type<SideQuestManager>& type) {
+  type.field("chatHeadPrefab", &SideQuestManager::chatHeadPrefab, required)
+      .field("chatHeadAnchorPrefab", &SideQuestManager::chatHeadAnchorPrefab, required)
+      .field("chatHeadAchorRoot", &SideQuestManager::chatHeadAchorRoot, required)
+      .field("chatHeadRoot", &SideQuestManager::chatHeadRoot, required)
+      .field("chatHeadOpenTarget", &SideQuestManager::chatHeadOpenTarget, required)
+      .field("chatHeadTargetText", &SideQuestManager::chatHeadTargetText, required)
+      .field("modalBG", &SideQuestManager::modalBG, required)
+      .field("foreground", &SideQuestManager::foreground, required)
+      .field("DefaultSelectable", &SideQuestManager::DefaultSelectable, required)
+      .field("MessengerSelectable", &SideQuestManager::MessengerSelectable, required)
+      .field("sideQuests", &SideQuestManager::sideQuests)
+      .field("tutorialChat", &SideQuestManager::tutorialChat, required)
+      .field("chatHeads", &SideQuestManager::chatHeads)
+      .field("openChatHead", &SideQuestManager::openChatHead)
+      .method("CloseChatHead", &SideQuestManager::closeOpenHead);
+}
+
+void SideQuestManager::CalculateSideQuestUnlocks(const GlobalSave& globalState, GameState& currentGameState,
+                                                 std::vector<SideQuest>& sideQuests) {
+  const int everUnlocked = countUnlocks(globalState.AllDadDateHistory);
+  const int unlocked = countUnlocks(currentGameState.dateHistory);
+  log::info("Total unlocks are now: {}", everUnlocked);
+  log::info("Current Run Unlocked is {}", unlocked);
+
+  const int count = int(sideQuests.size());
+  for (SideQuest& quest : sideQuests) {
+    quest.questUnlocked = unlocked >= count;
+    quest.questCompleted = hasVisitedSceneOf(quest, currentGameState);
+  }
+  if (unlocked == 0 || unlocked >= count) return;
+
+  const auto& earlierDads = globalState.HallOfDads;
+  const std::vector<int> order =
+      shuffledOrder(count, sideQuestSeed(earlierDads.empty() ? currentGameState.ririrod : earlierDads.front()));
+  const int total = std::max(everUnlocked, unlocked);
+  const int first = total - unlocked;
+  log::info("SideQuest: Count starts at {} from total {} minus currentRun {}", first, total, unlocked);
+  log::info("SideQuest: Now start moved down to {}", first % count);
+  for (int slot = first; slot < total; ++slot) sideQuests[order[slot % count]].questUnlocked = true;
+}
+
+bool SideQuestManager::chatIsOpen() {
+  const SideQuestManager* manager = *current;
+  return manager && (manager->openChatHead || manager->closedInFrame_ == time::frameCount());
+}
+
+void SideQuestManager::onStart() {
+  *current = this;
+  const auto game = MainGameController::Instance();
+  CalculateSideQuestUnlocks(game->GlobalSave(), *game->currentGameState, sideQuests);
+  tutorialChat.questCompleted = hasVisitedSceneOf(tutorialChat, *game->currentGameState);
+  InitChatHeads();
+
+  int unread = -1;
+  for (const Ref<ChatHead>& head : chatHeads | std::views::reverse) {
+    if (!head->questData.questCompleted) ++unread;
+    head->start(head->SetPosition(unread));
+  }
+}
+
+void SideQuestManager::InitChatHeads() {
+  for (const bool completed : {false, true}) {
+    for (const SideQuest& quest : sideQuests) {
+      if (quest.questUnlocked && quest.questCompleted == completed) InitChatHead(quest);
+    }
+  }
+  InitChatHead(tutorialChat);
+  ui::layOutNow();
+}
+
+void SideQuestManager::InitChatHead(const SideQuest& quest) {
+  Object& anchor = instantiate(chatHeadAnchorPrefab, chatHeadAchorRoot);
+  const Ref<ChatHead> head = instantiate(chatHeadPrefab, chatHeadRoot).get<ChatHead>();
+  head->Init(UiRect::of(anchor), chatHeadOpenTarget, DefaultSelectable, quest, *this);
+
+  Button& button = *head->chatHeadButton;
+  const bool high = chatHeads.size() < headsBesideTopRow;
+  Utils::ReNavButton(button, high ? MessengerSelectable->left : MessengerSelectable->down, "left");
+  if (!chatHeads.empty()) {
+    Button& previous = *chatHeads.back()->chatHeadButton;
+    Utils::ReNavButton(button, &previous, "up");
+    Utils::ReNavButton(previous, &button, "down");
+  }
+  chatHeads.push_back(head);
+}
+
+void SideQuestManager::OpenChatHead(ChatHead& ch) {
+  if (openChatHead != &ch) closeOpenHead();
+  openChatHead = ch;
+  ch.transform().setParent(foreground);
+  chatHeadTargetText->text = ch.questData.speaker;
+  // Switching it off first cuts short a closing that is still under way.
+  modalBG->object().setActive(false);
+  modalBG->object().setActive(true);
+  ui::layOutNow();
+}
+
+void SideQuestManager::CloseChatHead(ChatHead& ch) {
+  modalBG->setTrigger("Close");
+  after(loweringDelay, [this, head = Ref(ch)] {
+    if (head != openChatHead) head->transform().setParent(chatHeadRoot);
+  });
+  openChatHead = nullptr;
+  closedInFrame_ = time::frameCount();
+}
+
+void SideQuestManager::closeOpenHead() {
+  if (openChatHead) openChatHead->ToggleOpen(false);
+}
+
+void SideQuestManager::onSelect() {
+  log::info("Messenger selected");
+  start(selectFirstHead());
+}
+
+// A head that has yet to fly in cannot take the selection.
+Sequence SideQuestManager::selectFirstHead() {
+  co_await endOfFrame();
+  log::info("eof select first chat head");
+  const auto arrived = [](const Ref<ChatHead>& head) { return head->chatHeadButton->interactable; };
+  const auto first = std::ranges::find_if(chatHeads, arrived);
+  if (first != chatHeads.end()) (*first)->chatHeadButton->select();
+}
+
+}  // namespace mt
