@@ -1,6 +1,6 @@
 VAR PlayerName = "Dad"
 
-Rovivu:: Testing. Dad, this is a message. Press the yellow button for the next one.
+Rovivu:: Testing. Dad, this is a message. Press the arrow for the next one
 You:: Dear Rovivu, I have pressed it. Regards, {PlayerName} (Dad)
 Rovivu:: You don't have to sign them
 Rovivu:: OK so. Pick a dad to see his profile, then message him to go round. You get a heart for each visit

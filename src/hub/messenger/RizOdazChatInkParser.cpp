@@ -18,7 +18,8 @@ namespace mt {
 namespace {
 
 constexpr std::string_view afterSpeaker = "::";
-constexpr const char* tutorialScene = "rovivuTutorial";  // no real scene: reading the chat counts as the visit
+constexpr const char* tutorialScene =
+    "rovivuTutorial";  // no real scene: reading the chat counts as the visit
 constexpr Vec2 hangingPoint{1.32f, 1.1f};
 
 GameState& run() { return *MainGameController::Instance()->currentGameState; }
@@ -124,7 +125,8 @@ void RizOdazChatInkParser::CreateContentView(const std::string& text, const std:
     currentSpeakerGroup->Init(speaker, quest.isGroupChat());
   }
   const Asset<Template>& theirs = quest.isGroupChat() ? theirGroupChatBubblePrefab : theirChatBubblePrefab;
-  setLabel(instantiate(speaker == "you" ? yourChatBubblePrefab : theirs, currentSpeakerGroup->bubbleRoot), text);
+  setLabel(instantiate(speaker == "you" ? yourChatBubblePrefab : theirs, currentSpeakerGroup->bubbleRoot),
+           text);
   start(ScrollEOF(scrollView));
 }
 
@@ -132,6 +134,10 @@ void RizOdazChatInkParser::CreateChoiceView(const std::string& text) {
   const Ref<Button> button = instantiate(buttonPrefab, container).get<Button>();
   setLabel(button->object(), text);
   button->onClick.add(*this, [this, index = choiceButtons_.size()] { OnClickChoiceButton(index); });
+  if (!choiceButtons_.empty()) {
+    button->up = choiceButtons_.back();
+    choiceButtons_.back()->down = button;
+  }
   choiceButtons_.push_back(button);
   currentSpeakerGroup = nullptr;  // the next line goes below the buttons, whoever says it
   start(ScrollEOF(scrollView));

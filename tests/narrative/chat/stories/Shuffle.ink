@@ -1,0 +1,2 @@
+- (deal) {~a|b|c}
+{deal < 6: -> deal}
