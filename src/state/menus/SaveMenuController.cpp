@@ -25,6 +25,8 @@
 namespace mt {
 namespace {
 
+RunState<long> escapeTakenInFrame;
+
 MainGameController& game() { return *MainGameController::Instance(); }
 
 // Before the creator there is nobody to save.
@@ -91,8 +93,10 @@ void SaveMenuController::onUpdate() {
 Sequence SaveMenuController::ToggleMenuEOF() {
   const bool wasOpen = saveMenuActive;
   co_await endOfFrame();
-  if (saveMenuActive == wasOpen) ToggleSaveMenu();
+  if (saveMenuActive == wasOpen && *escapeTakenInFrame != time::frameCount()) ToggleSaveMenu();
 }
+
+void SaveMenuController::takeEscape() { *escapeTakenInFrame = time::frameCount(); }
 
 void SaveMenuController::ToggleSaveMenu() {
   if (!saveMenuActive && TransitionManager::IsSceneLoading()) return;

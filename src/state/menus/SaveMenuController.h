@@ -20,6 +20,8 @@ class SaveMenuController : public Component {
 
   static void describe(Type<SaveMenuController>& type);
   static bool anyOpen();
+  // Escape is both Cancel and Pause: a screen that has just used it to go back calls this.
+  static void takeEscape();
 
   void ToggleSaveMenu();
   void Save();

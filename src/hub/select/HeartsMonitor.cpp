@@ -1,0 +1,23 @@
+#include "hub/select/HeartsMonitor.h"
+
+#include "engine/Engine.h"
+#include "state/MainGameController.h"
+
+namespace mt {
+
+REGISTER_COMPONENT(HeartsMonitor);
+
+void HeartsMonitor::describe(Type<HeartsMonitor>& type) {
+  type.field("hearts", &HeartsMonitor::hearts, required).field("fuckedParticles", &HeartsMonitor::fuckedParticles, required);
+}
+
+void HeartsMonitor::SetHearts(const std::string& dadName) {
+  const int had = MainGameController::Instance()->currentGameState->dateHistory.CalculateDatesForDad(dadName) - 1;
+  const bool sparkling = dadName == "Revovi" && DateHistory::IFuckedRevovi();
+  for (int i = 0; i < int(hearts.size()); ++i) {
+    hearts[i]->setActive(i < had && !sparkling);
+    fuckedParticles.at(i)->setActive(i < had && sparkling);
+  }
+}
+
+}  // namespace mt
