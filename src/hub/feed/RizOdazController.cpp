@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/Xml.h"
+#include "engine/storage/XmlElement.h"
 #include "hub/feed/RizOdazPost.h"
 
 namespace mt {

@@ -1,0 +1,31 @@
+#include "engine/storage/XmlElement.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/Error.h"
+
+namespace mt {
+namespace {
+
+constexpr int deepestNesting = 64;
+
+XmlElement convert(const pugi::xml_node& node, std::string_view file, int depth) {
+  if (depth > deepestNesting) throw Error("{}: its elements nest too deeply", file);
+  XmlElement element{node.name(), {}, node.child_value(), {}};
+  for (const pugi::xml_attribute& attribute : node.attributes()) element.attributes[attribute.name()] = attribute.value();
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() == pugi::node_element) element.children.push_back(convert(child, file, depth + 1));
+  }
+  return element;
+}
+
+}  // namespace
+
+XmlElement XmlElement::parse(std::string_view xml, std::string_view file) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+  if (!result) throw Error("{}: {}", file, result.description());
+  return convert(document.document_element(), file, 0);
+}
+
+}  // namespace mt

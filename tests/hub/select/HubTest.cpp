@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
+#include "hub/feed/RizOdazPost.h"
+#include "playtest/Driver.h"
+#include "state/MainGameController.h"
+#include "state/Utils.h"
+#include "state/saving/LoadGameList.h"
+
+namespace mt {
+namespace {
+
+class Hub : public testing::Test {
+ protected:
+  static MainGameController& controller() { return *MainGameController::Instance(); }
+
+  void arriveAfter(std::initializer_list<const char*> dates) {
+    controller().currentGameState = std::make_shared<GameState>("Pat", "Lumley", Ririrod::DefaultDad());
+    for (const char* scene : dates) controller().currentGameState->dateHistory.EndDate(DateInfo::forScene(scene));
+    game.run("scene ShittyLevelSelect \n wait 1");
+  }
+  static int shown(std::string_view name) { return int(std::ranges::count(allObjects(), name, &Object::name)); }
+
+  Driver game{{.scene = "Blank"}};
+};
+
+TEST_F(Hub, EveryDeviceOpensAProfileBacksOutAndStartsTheNextDate) {
+  const char* scripts[] = {
+      "click Thumbs/Vudiv \n wait 1 \n click Back \n wait 1 \n click Thumbs/Vudiv \n wait 1 \n"
+      "click \"Message him\" \n wait 1 \n click Date3 \n click Date2 \n click Date1",
+      "tap Thumbs/Vudiv \n wait 1 \n tap Back \n wait 1 \n tap Thumbs/Vudiv \n wait 1 \n"
+      "tap \"Message him\" \n wait 1 \n tap Date2",
+      "key Up \n wait 0.5 \n key Right \n key Return \n wait 1 \n key Escape \n wait 1 \n key Return \n wait 1 \n"
+      "key Return \n wait 1 \n key Return",
+      "pad dpright \n pad a \n wait 1 \n pad b \n wait 1 \n pad a \n wait 1 \n pad a \n wait 1 \n pad a",
+  };
+  for (const char* script : scripts) {
+    arriveAfter({"VudivDate1"});
+    game.run(script);
+    game.run("until scene VudivDate2 within 5");
+  }
+}
+
+TEST_F(Hub, ArrivingSavesAndAProfileShowsItsDadAndHisHearts) {
+  arriveAfter({"VozDate1", "VozDate2"});
+  EXPECT_TRUE(std::filesystem::exists(Utils::SAVE_ROOT_PATH() + "/SingleSave.dad"));
+  game.run("click Thumbs/Voz \n wait 1 \n expect text \"Voz Diziz\" \n expect text \"A lie-in\"");
+  EXPECT_EQ(shown("Heart"), 2);
+  EXPECT_EQ(shown("Sparks"), 0);
+
+  // Cancel closes the profile under the chapters; their buttons must then do nothing.
+  game.run("click Message \n wait 1 \n key Escape \n call ShittyLevelSelectController.MessageDadChapter 1 \n wait 3");
+  game.run("expect scene ShittyLevelSelect \n expect SaveMenuController.saveMenuActive == false");
+}
+
+TEST_F(Hub, AFullShelfOfSavesBarsANewDateButNotAReplay) {
+  arriveAfter({"ZovuDate1"});
+  LoadGameList::saveFilesList->assign(21, std::make_shared<GameState>());
+  game.run(R"(click Thumbs/Zovu
+              wait 1
+              click Message
+              wait 1
+              click Date2
+              until text "The shelf is full" within 1
+              wait 1
+              click OK
+              wait 1
+              click Date1
+              until scene ZovuDate1 within 5)");
+}
+
+TEST_F(Hub, WithManySavesTheMessageStartsTheDateAtOnce) {
+  *MainGameController::savingMode = MainGameController::SavingMode::MULTIPLE;
+  arriveAfter({"VorovDate1"});
+  game.run("click Thumbs/Vorov \n wait 1 \n click Message \n until scene VorovDate2 within 5");
+}
+
+TEST_F(Hub, EveryPageAndProfileFitsAtEveryTextSize) {
+  for (const float size : {0.f, 1.f, 2.f}) {
+    preferences::setFloat("TextSize", size);
+    game.restart();
+    arriveAfter({});
+    game.run(R"(expect not overflow
+                click Events
+                expect text "Lake Days"
+                expect not text "Bin day is"
+                click Games
+                expect not overflow)");
+    for (const char* dad : Utils::DAD_NAMES) {
+      game.run(fmt::format("click Thumbs/{} \n wait 1 \n expect not overflow \n click Back \n wait 1", dad));
+    }
+  }
+}
+
+TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
+  namespace fs = std::filesystem;
+  const fs::path copy = testing::TempDir() + "feed-" + std::to_string(getpid());
+  fs::copy(SOURCE_CONTENT_DIR, copy, fs::copy_options::recursive);
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"<a><b><post by='One'>Hi</post></b><post image='../none'/></a>", 7},
+      {"<!DOCTYPE a [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><post>&x;</post>", 6},
+      {"<posts><post>torn", 5},
+  };
+  for (const auto& [xml, posts] : cases) {
+    std::ofstream(copy / "text/XML/feed.xml") << xml;
+    Driver game({.scene = "Blank", .contentDir = copy});
+    if (posts == 5) game.allow("feed.xml");
+    game.run("scene ShittyLevelSelect \n expect not text \"root:\"");
+    EXPECT_EQ(findAll<RizOdazPost>().size(), posts);
+  }
+  fs::remove_all(copy);
+}
+
+}  // namespace
+}  // namespace mt
