@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "hub/messenger/SideQuestManager.h"
 #include "hub/select/DadThumbnailBehavior.h"
 #include "hub/select/HeartsMonitor.h"
 #include "shell/screen/LetterboxBehavior.h"
@@ -96,6 +97,7 @@ void ShittyLevelSelectController::onStart() {
 
 void ShittyLevelSelectController::onUpdate() {
   if (!currentDad || !input::buttonUp("Cancel") || finalDatePrompt->object().active() || saveMenuOpen) return;
+  if (SideQuestManager::chatIsOpen()) return;
   SaveMenuController::takeEscape();
   closeProfile();
 }
@@ -155,7 +157,9 @@ int ShittyLevelSelectController::nextDateNumber() const {
   return game().currentGameState->dateHistory.CalculateDatesForDad(currentDad->dadName);
 }
 
-void ShittyLevelSelectController::MessageButtonProfile() { singleSave() ? OpenChapterSelect() : SaveAndMessageDad(); }
+void ShittyLevelSelectController::MessageButtonProfile() {
+  singleSave() ? OpenChapterSelect() : SaveAndMessageDad();
+}
 
 void ShittyLevelSelectController::OpenChapterSelect() {
   if (!currentDad) return;
@@ -180,11 +184,13 @@ void ShittyLevelSelectController::SaveAndMessageDadLastButtonPressed() {
 
 void ShittyLevelSelectController::MessageDad(bool prompt, int buttonPressed) {
   if (prompt && singleSave() && buttonPressed != nextDate) {
-    log::info("Specific buttonPressed: {}  means ChapterSelect already open, setting dateNum to that", buttonPressed);
+    log::info("Specific buttonPressed: {}  means ChapterSelect already open, setting dateNum to that",
+              buttonPressed);
     lastButtonPressed = buttonPressed;
   }
   // There is no fourth date: after the third, that one is had again.
-  const int dateNum = std::min(lastButtonPressed == nextDate ? nextDateNumber() : lastButtonPressed, Utils::DatesPerDad);
+  const int dateNum =
+      std::min(lastButtonPressed == nextDate ? nextDateNumber() : lastButtonPressed, Utils::DatesPerDad);
   if (prompt && !singleSave() && dateNum == Utils::DatesPerDad) return finalDatePrompt->ToggleMenu();
   if (!std::exchange(sendingMessage, true)) game().StartNewDate(currentDad->dadName, dateNum);
 }
@@ -199,7 +205,8 @@ void ShittyLevelSelectController::SelectDefaultSelectable() {
 
 void ShittyLevelSelectController::onWindowOpened() {
   const Ref<Object> selected = ui::selected();
-  if (const auto* thumb = selected ? selected->tryGet<DadThumbnailBehavior>() : nullptr) LastSelected = thumb->btn;
+  if (const auto* thumb = selected ? selected->tryGet<DadThumbnailBehavior>() : nullptr)
+    LastSelected = thumb->btn;
 }
 
 void ShittyLevelSelectController::onWindowsClosed() {
