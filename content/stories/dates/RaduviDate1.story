@@ -6,10 +6,14 @@ view street_night
 music Night
 : Raduvi's profile picture is of a door. I send him a message anyway, and he turns out to be much better in writing.
 InvokeChat You SLIDE_IN
-InvokeChat Raduvi "Do come and see the show. Midnight, side entrance. I should warn you that I'm a disappointment in person."
-wait 4
-InvokeChat Raduvi "If I go quiet it isn't you. The words are there. They just come by the slow road, and people tend to go and meet them."
-wait 4
+InvokeChat Raduvi "Do come and see the show. Midnight, side entrance."
+wait 2
+InvokeChat Raduvi "I should warn you that I'm a disappointment in person."
+wait 2
+InvokeChat Raduvi "If I go quiet it isn't you. The words are there."
+wait 2
+InvokeChat Raduvi "They just come by the slow road, and people tend to go and meet them."
+wait 2.5
 InvokeChat You "I'll wait at this end."
 InvokeChat Raduvi "The red lamp is not a welcome."
 wait 2.5

@@ -152,6 +152,7 @@ void RizOdazChatInkParser::OnClickChoiceButton(std::size_t index) {
 
 void RizOdazChatInkParser::EndDialog() {
   ended_ = true;
+  scrollView->object().get<Button>()->focusRing = false;  // it rings the send button, which now goes
   textInput->interactable = false;
   textInput->placeholder->text = "Conversation Ended";
   if (!quest.questCompleted) {
