@@ -64,6 +64,7 @@ class PlaytestTest : public testing::Test {
     }
     write("scenes/Shop.yaml", shop);
     write("scenes/Yard.yaml", "[{name: Gate}]");
+    write("scenes/Blank.yaml", "[]");
   }
   ~PlaytestTest() override { fs::remove_all(folder); }
 

@@ -12,6 +12,7 @@
 #include "hub/messenger/ChatHead.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/menus/SaveMenuController.h"
 
 namespace mt {
 namespace {
@@ -80,8 +81,8 @@ void SideQuestManager::CalculateSideQuestUnlocks(const GlobalSave& globalState, 
   if (unlocked == 0 || unlocked >= count) return;
 
   const auto& earlierDads = globalState.HallOfDads;
-  const std::vector<int> order =
-      shuffledOrder(count, sideQuestSeed(earlierDads.empty() ? currentGameState.ririrod : earlierDads.front()));
+  const std::vector<int> order = shuffledOrder(
+      count, sideQuestSeed(earlierDads.empty() ? currentGameState.ririrod : earlierDads.front()));
   const int total = std::max(everUnlocked, unlocked);
   const int first = total - unlocked;
   log::info("SideQuest: Count starts at {} from total {} minus currentRun {}", first, total, unlocked);
@@ -152,6 +153,7 @@ void SideQuestManager::CloseChatHead(ChatHead& ch) {
   });
   openChatHead = nullptr;
   closedInFrame_ = time::frameCount();
+  SaveMenuController::takeEscape();
 }
 
 void SideQuestManager::closeOpenHead() {

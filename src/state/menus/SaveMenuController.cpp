@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "hub/messenger/SideQuestManager.h"
 #include "narrative/dialog/SayBox.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
@@ -84,7 +83,6 @@ void SaveMenuController::onCreate() {
 
 void SaveMenuController::onUpdate() {
   if (saveMenuActive && TransitionManager::IsSceneLoading()) return ToggleSaveMenu();  // the swipe needs time
-  if (!saveMenuActive && SideQuestManager::chatIsOpen()) return;  // the same press closes the chat
   const bool asked = input::buttonUp("Pause") || (saveMenuActive && input::buttonUp("Cancel"));
   if (asked && !findFirst<ModalMenu>()) start(ToggleMenuEOF());
 }
