@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/UiRect.h"
+#include "playtest/Driver.h"
+#include "shell/TransitionManager.h"
+#include "state/MainGameController.h"
+#include "state/Utils.h"
+#include "story/score/ScoreScreenOptions.h"
+
+namespace mt {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+
+class ScoreScreen : public testing::Test {
+ protected:
+  // One answer, worth that much of a range from 0 to 8.
+  void finishDate(const std::string& dad, int number, int points) {
+    const auto date = DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
+    date->SetMinMaxPoints(dad, 0, 8);
+    date->AddPoints(dad, "Dad", points);
+    MainGameController::Instance()->currentGameState->currentDadDate = date;
+    game.run("scene ScoreScreen");
+  }
+  std::string textOf(const std::string& path) { return game.get("Text@" + path + ".text").asText(); }
+
+  Driver game{{.scene = "Blank"}};
+};
+
+TEST_F(ScoreScreen, TheBadgeTheVoiceAndTheSavedLetterAgree) {
+  struct Case {
+    const char* dad;
+    int points;
+    std::string letter, total;
+  };
+  for (const Case& date : {Case{"Vorov", 0, "D", "00003849"}, Case{"Voz", 4, "B", "49384640"},
+                           Case{"Zovu", 8, "S", "98765430"}}) {
+    finishDate(date.dad, 1, date.points);
+    const GlobalSave onDisk = MainGameController::Instance()->CheckForGlobalSave();
+    EXPECT_EQ(onDisk.AllDadDateHistory.DateList(date.dad)->at(0)->rank, date.letter);
+
+    game.run("until text RANK \n wait 0.7");
+    EXPECT_THAT(audio::playing(),
+                Contains(StartsWith(fmt::format("Audio/Voices/{}/DateEnd/{}/", date.dad, date.letter))));
+    game.wait(2);
+    EXPECT_EQ(textOf("Badge/Letter"), date.letter);
+    EXPECT_EQ(textOf("Total/Number"), date.total);
+    EXPECT_EQ(textOf("Dad/Number"), "987654");
+    EXPECT_EQ(textOf("Daddy/Number"), "000384");
+  }
+}
+
+TEST_F(ScoreScreen, AHeldKeyLeavesOnlyAtTheEndAndNothingClips) {
+  finishDate("Vudiv", 1, 8);
+  audio::startRecording();
+  game.run("hold key Return \n until text RANK \n wait 1");
+  EXPECT_FALSE(TransitionManager::IsSceneLoading());
+  EXPECT_LT(audio::stopRecording().peak(), 0.95f);
+  for (int row = 1; row <= 6; ++row) {
+    const float tape = UiRect::of(*findObject(fmt::format("Row{}/Gauge/Travel/Tape", row)))->width();
+    EXPECT_THAT(tape, testing::AllOf(testing::Gt(194.2f), testing::Le(450)));
+  }
+  game.run("until scene RovivuAccepted within 6");
+}
+
+TEST_F(ScoreScreen, ADateWithNoDadLeadsStraightToTheHub) {
+  MainGameController::Instance()->currentGameState->currentDadDate = DateInfo::make("Intro", 1, "IntroPart1");
+  TransitionManager::Instance()->SwipeIn("ScoreScreen", true, "", 0, false);
+  game.run("until scene ShittyLevelSelect within 10");
+}
+
+TEST_F(ScoreScreen, EveryDateHasCaptionsAndFaces) {
+  const ScoreSheet sheet;
+  for (const std::string dad : Utils::DAD_NAMES) {
+    const ScoreScreenOptions options = sheet.BuildOptions(dad).value();
+    for (const std::string& face : options.rankFaces)
+      EXPECT_TRUE(resources::locate(resources::cooked, "Image/FacialExpressions/" + dad + "/" + face))
+          << face;
+    for (int draw = 0; draw < 60; ++draw) {
+      const int number = draw % 3 + 1;
+      const Captions picked = sheet.pickCaptions(options, number);
+      for (int i = 0; i < 6; i += 2) EXPECT_NE(picked[i], picked[i + 1]);
+      EXPECT_THAT(options.jokeStats[0], Contains(picked[3]));
+      EXPECT_THAT(options.jokeStats[number], Contains(picked[5]));
+    }
+  }
+}
+
+TEST_F(ScoreScreen, ThePromptTakesTurnsWithTipsThatFit) {
+  finishDate("Vorov", 2, 4);
+  game.run(R"(until text "TAP TO CONTINUE"
+              until text "Dad Tip #" within 3.1
+              expect Text@Prompt/Words.size == 34
+              until text "TAP TO CONTINUE" within 3.1
+              expect Text@Prompt/Words.size == 46
+              set DadviceBlink.dadviceOnly true
+              set DadviceBlink.blinkRate 0)");
+  std::set<std::string> tips;
+  for (int frame = 0; frame < 1200; ++frame) {
+    game.step();
+    if (tips.insert(textOf("Prompt/Words")).second) game.run("expect not overflow");
+  }
+  EXPECT_EQ(tips.size(), 92u);
+  EXPECT_THAT(tips, Contains("Dad Tip #53: Pet every dog"));
+}
+
+}  // namespace
+}  // namespace mt
