@@ -88,9 +88,9 @@ Voz (neutral): You go in front and find the gaps. I'll be right behind you, in b
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Game1 loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view festival
 music Voz
 show Voz at Right

@@ -28,7 +28,8 @@ void ControlHint::onCreate() {
 }
 
 void ControlHint::onLateUpdate() {
-  label->text = flowchart_->SubstituteVariables(words.forDeviceInHand());
+  label->text = words.forDeviceInHand();
+  if (flowchart_) label->text = flowchart_->SubstituteVariables(label->text);
   const bool hidden =
       label->text.empty() || std::ranges::any_of(hiddenBy, [](const auto& other) { return other->active(); });
   group_->alpha = clamp01(group_->alpha + (hidden ? -1 : 1) * time::realDelta() / fadeTime);

@@ -8,18 +8,6 @@
 namespace mt {
 namespace {
 
-struct TimedDestroy : Component {
-  static void describe(Type<TimedDestroy>& type) {
-    type.field("delay", &TimedDestroy::delay).method("Destruct", &TimedDestroy::Destruct);
-  }
-
-  void onStart() override { after(delay, "Destruct"); }
-  void Destruct() { object().destroy(); }
-
-  float delay = 0;  // seconds
-};
-REGISTER_COMPONENT(TimedDestroy);
-
 // Unlike TimedDestroy, it counts only while it is enabled.
 struct WaitAndDestroy : Component {
   static void describe(Type<WaitAndDestroy>& type) {
@@ -42,7 +30,9 @@ REGISTER_COMPONENT(WaitAndDestroy);
 
 // Switches its object off after a time, each time that it is switched on.
 struct WaitAndDisable : Component {
-  static void describe(Type<WaitAndDisable>& type) { type.field("timeUntilInactive", &WaitAndDisable::timeUntilInactive); }
+  static void describe(Type<WaitAndDisable>& type) {
+    type.field("timeUntilInactive", &WaitAndDisable::timeUntilInactive);
+  }
 
   void onStart() override { inactiveTimeStart = timeUntilInactive; }
 
@@ -59,12 +49,16 @@ REGISTER_COMPONENT(WaitAndDisable);
 
 // The same, for a passing message.
 struct TextController : WaitAndDisable {
-  static void describe(Type<TextController>& type) { type.field("timeUntilHide", &TextController::timeUntilInactive, required); }
+  static void describe(Type<TextController>& type) {
+    type.field("timeUntilHide", &TextController::timeUntilInactive, required);
+  }
 };
 REGISTER_COMPONENT(TextController);
 
 struct ActiveOnStart : Component {
-  static void describe(Type<ActiveOnStart>& type) { type.field("thingToActivate", &ActiveOnStart::thingToActivate, required); }
+  static void describe(Type<ActiveOnStart>& type) {
+    type.field("thingToActivate", &ActiveOnStart::thingToActivate, required);
+  }
 
   void onStart() override { thingToActivate->setActive(true); }
 
@@ -89,7 +83,8 @@ REGISTER_COMPONENT(ExitBoy);
 // Keeps its object for as long as the scene is one of its own.
 struct DontDestroyInScene : Component {
   static void describe(Type<DontDestroyInScene>& type) {
-    type.field("sceneNames", &DontDestroyInScene::sceneNames).field("checkSceneNames", &DontDestroyInScene::checkSceneNames);
+    type.field("sceneNames", &DontDestroyInScene::sceneNames)
+        .field("checkSceneNames", &DontDestroyInScene::checkSceneNames);
   }
 
   void onCreate() override {
@@ -98,7 +93,8 @@ struct DontDestroyInScene : Component {
   }
 
   void decide(const std::string& scene) {
-    !checkSceneNames || std::ranges::count(sceneNames, scene) > 0 ? object().keepAcrossScenes() : object().destroy();
+    !checkSceneNames || std::ranges::count(sceneNames, scene) > 0 ? object().keepAcrossScenes()
+                                                                  : object().destroy();
   }
 
   std::vector<std::string> sceneNames;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tilegames/drosk/GameService.h"
+#include "tilegames/drosk/tiles/LevelTiles.h"
+
+namespace mt {
+
+struct AudioClip;
+class AudioSource;
+
+// Burns for a phase and is out for the next.
+class FireTile : public LevelTiles {
+ public:
+  static void describe(Type<FireTile>& type);
+
+  void SetFireState();
+
+  float phaseTime = 2;  // seconds
+  bool fireOn = false;
+
+ private:
+  void onStart() override;
+  void collectParts() override { fire = part("Fire"); }
+  void InspectorUpdate() override;
+
+  Ref<Transform> fire;
+};
+
+// Up for a phase and down for the next.
+class Spikes : public LevelTiles {
+ public:
+  static void describe(Type<Spikes>& type);
+
+  void SetSpikeState();
+
+  float phaseTime = 2;  // seconds
+  float spikeUpY = 2;
+  float spikeDownY = 0;
+  float spikeMoveUpSpeed = 15;  // units a second
+  float spikeMoveDownSpeed = 10;
+  bool spikeUp = false;
+
+ private:
+  void onStart() override;
+  void onUpdate() override;
+  void collectParts() override;
+  void InspectorUpdate() override;
+  Vec3 restingPlace() const { return {0, spikeUp ? spikeUpY : spikeDownY, 0}; }
+
+  Ref<Transform> spike;
+  Ref<AudioSource> myAudio;
+};
+
+// The sounds that all spikes of a scene share.
+class AudioClipRepo : public GameService<AudioClipRepo> {
+ public:
+  static void describe(Type<AudioClipRepo>& type);
+  AudioClipRepo() { isPersistant = false; }
+
+  Asset<AudioClip> spikeUp, spikeDown;
+};
+
+}  // namespace mt
