@@ -17,7 +17,6 @@
 #include "hub/messenger/SpeakerGroup.h"
 #include "shell/settings/PlayerPrefResizer.h"
 #include "state/MainGameController.h"
-#include "state/Utils.h"
 #include "support/MinigameBot.h"
 
 namespace mt {
@@ -54,7 +53,11 @@ std::vector<Button*> openChoices(const ChatHead& head) {
 
 void open(MinigameBot& bot, ChatHead& head) {
   if (!bot.points() && !ui::selected()) ui::select(findObject("Inbox"));
-  bot.step();
+  // The heads are at the far right of the hub.
+  for (int moves = 0; moves < 12 && !bot.points(); ++moves) {
+    bot.device == Device::Keys ? bot.key("Right") : bot.pad("dpright");
+    bot.wait(0.1f);
+  }
   bot.choose(head.chatHeadButton->object());
   bot.wait(1);
 }
@@ -109,6 +112,44 @@ TEST(Messenger, TheTutorialIsReadByEveryDeviceAndThenStandsReadAtOnce) {
     open(bot, headOf("Tutorial"));
     bot.run("expect text \"lost a bat\" \n expect text \"Conversation Ended\"");
   }
+}
+
+TEST(Messenger, ADateEarnsAChatThatLeadsToItsSceneAndBackByEveryDevice) {
+  for (const Device device : everyDevice) {
+    SCOPED_TRACE(device);
+    MinigameBot bot(device);
+    const auto readOnToTheHub = [&] {
+      bot.readUntil([&] { return bot.holds("scene ShittyLevelSelect"); }, 900);
+      bot.wait(untilAllHaveArrived);
+    };
+    run() = GameState("Pat", "Lumley", Ririrod::DefaultDad());
+    bot.run("scene RevoviDate1");
+    bot.readUntil([&] { return bot.holds("text \"TO CONTINUE\""); }, 900);
+    bot.press();
+    readOnToTheHub();
+    ASSERT_EQ(findAll<ChatHead>().size(), 2u);
+
+    ChatHead& head = *findAll<ChatHead>().front();
+    const SideQuest quest = head.questData;
+    open(bot, head);
+    readToTheEnd(bot, head);
+    bot.points() ? bot.choose(head.rizodazChatWindow->actionButton->object()) : bot.press();
+    bot.until("scene " + quest.sceneToLoad, 5);
+    readOnToTheHub();
+
+    open(bot, headOf(quest.inkJSONAsset));
+    EXPECT_FALSE(headOf(quest.inkJSONAsset).notification->active());
+    EXPECT_FALSE(findObject("Action"));
+    EXPECT_TRUE(headOf("Tutorial").notification->active());
+  }
+}
+
+TEST(Messenger, KeysTakeOverTheHubAfterTheMouseHasClosedAChat) {
+  MinigameBot bot(Device::Mouse);
+  bot.run("scene ShittyLevelSelect \n wait 5");
+  open(bot, headOf("Tutorial"));
+  bot.run("click CloseChat \n wait 1 \n key Right \n wait 1");
+  EXPECT_TRUE(ui::selected()->get<Selectable>()->isFoundByKeys());
 }
 
 TEST(Messenger, NineHeadsAndAGroupChatAreWholeOnEveryScreenAtEveryTextSize) {
