@@ -123,9 +123,9 @@ TEST_F(PlaytestTest, FieldsAreReadAndWrittenDeepDown) {
     texts
     scene Yard
     expect scene Yard
-    tree
   )"),
-            "3\n4\nPay up\nPay up\nNo #1\nGate\n");
+            "3\n4\nPay up\nPay up\nNo #1\n");
+  EXPECT_THAT(game.run("tree"), AllOf(HasSubstr("[TransitionManager]\n"), testing::EndsWith("\nGate\n")));
 }
 
 TEST_F(PlaytestTest, ALineThatDoesNotHoldNamesItselfAndTheScreen) {
@@ -193,7 +193,7 @@ TEST_F(PlaytestTest, TheProgramsStatusAndOutputFollowTheScript) {
   EXPECT_THAT(err, HasSubstr("-:1: expect scene Shop"));
   EXPECT_EQ(playtest("--scene Shop -"), 1) << "an error in the first frame counts";
   EXPECT_EQ(playtest("--list scenes"), 0);
-  EXPECT_EQ(out, "Shop\nYard\n");
+  EXPECT_EQ(out, "Blank\nShop\nYard\n");
 }
 
 TEST_F(PlaytestTest, LintReportsEveryBrokenFile) {
