@@ -1,4 +1,4 @@
-// Lays out every level pattern, to see that its masks match its edges and that it can be crossed.
+#include "playtest/PatternLint.h"
 
 #include "engine/Engine.h"
 #include "engine/core/World.h"
@@ -96,7 +96,7 @@ const LintCheck tryPatterns([](Lint& lint) {
     const std::string folder = "content/patterns/" + set.first;
     lint.attempt(folder, [&] {
       for (const Asset<Pattern>& pattern : Pattern::loadAll(set.first, set.second)) {
-        lint.attempt(folder, [&] { Trial(pattern).check(); });
+        lint.attempt(folder, [&] { checkPattern(pattern); });
       }
     });
   }
@@ -104,4 +104,7 @@ const LintCheck tryPatterns([](Lint& lint) {
 });
 
 }  // namespace
+
+void checkPattern(const Asset<Pattern>& pattern) { Trial(pattern).check(); }
+
 }  // namespace mt

@@ -37,7 +37,7 @@ void CabinetMenu::describe(Type<CabinetMenu>& type) {
 
 bool CabinetMenu::canPause() const {
   const Ref<Object> player = DROSKPlayerController::find();
-  return player && player->get<DROSKPlayerController>()->activate;
+  return player && player->get<DROSKPlayerController>()->activate && !TransitionManager::IsSceneLoading();
 }
 
 void CabinetMenu::onUpdate() {

@@ -156,17 +156,23 @@ EnumNames namesOf(Pattern::EnemyType) {
           {"Hard", Hard}, {"Hard_Boss", Hard_Boss}};
 }
 
-std::vector<Asset<Pattern>> Pattern::loadAll(const std::string& folder, const std::string& legendName) {
+std::vector<Asset<Pattern>> Pattern::loadAll(const std::string& folder, const std::string& legend) {
+  Value::Map sources;
+  for (const std::string& name : resources::names(PatternFile::folder, folder + "/")) {
+    const auto file = resources::load<PatternFile>(name);
+    std::ranges::copy(file->root.asMap(), std::back_inserter(sources));
+  }
+  return readAll(sources, legend);
+}
+
+std::vector<Asset<Pattern>> Pattern::readAll(const Value& patterns, const std::string& legendName) {
   Legend legend;
   legend.read(legendName);
-  std::vector<Asset<Pattern>> patterns;
-  for (const std::string& file : resources::names(PatternFile::folder, folder + "/")) {
-    const Value root = resources::load<PatternFile>(file)->root;
-    for (const auto& [name, source] : root.asMap()) {
-      patterns.push_back(readPattern(name, source, legend, int(patterns.size())));
-    }
+  std::vector<Asset<Pattern>> read;
+  for (const auto& [name, source] : patterns.asMap()) {
+    read.push_back(readPattern(name, source, legend, int(read.size())));
   }
-  return patterns;
+  return read;
 }
 
 Vec3 Pattern::positionOf(int column, int row) const {

@@ -18,6 +18,8 @@ struct Pattern : Template {
 
   // Every pattern in that folder of content/patterns, made of the legend's tiles. Throws Error.
   static std::vector<Asset<Pattern>> loadAll(const std::string& folder, const std::string& legend);
+  // The same from a map of names to patterns.
+  static std::vector<Asset<Pattern>> readAll(const Value& patterns, const std::string& legend);
 
   // Row 0 is at the bottom, and column 0 on the left of the written grid.
   Vec3 positionOf(int column, int row) const;

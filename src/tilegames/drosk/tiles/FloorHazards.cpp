@@ -9,13 +9,19 @@ REGISTER_COMPONENT(FireTile);
 REGISTER_COMPONENT(Spikes);
 REGISTER_COMPONENT(AudioClipRepo);
 
-void FireTile::describe(Type<FireTile>& type) {
-  type.inherit<LevelTiles>().field("phaseTime", &FireTile::phaseTime).field("fireOn", &FireTile::fireOn);
+void PhasedTile::describe(Type<PhasedTile>& type) {
+  type.inherit<LevelTiles>().field("phaseTime", &PhasedTile::phaseTime);
 }
 
-void FireTile::onStart() {
-  Initialize();
-  every(phaseTime, phaseTime, [this] { SetFireState(); });
+void PhasedTile::onUpdate() {
+  timeInPhase_ += time::delta();
+  if (timeInPhase_ < phaseTime) return;
+  timeInPhase_ -= phaseTime;
+  switchPhase();
+}
+
+void FireTile::describe(Type<FireTile>& type) {
+  type.inherit<PhasedTile>().field("fireOn", &FireTile::fireOn);
 }
 
 void FireTile::SetFireState() {
@@ -24,22 +30,16 @@ void FireTile::SetFireState() {
 }
 
 void FireTile::InspectorUpdate() {
-  if (myPrefab && fire) fire->object().setActive(fireOn);
+  if (fire) fire->object().setActive(fireOn);
 }
 
 void Spikes::describe(Type<Spikes>& type) {
-  type.inherit<LevelTiles>()
-      .field("phaseTime", &Spikes::phaseTime)
+  type.inherit<PhasedTile>()
       .field("spikeUpY", &Spikes::spikeUpY)
       .field("spikeDownY", &Spikes::spikeDownY)
       .field("spikeMoveUpSpeed", &Spikes::spikeMoveUpSpeed)
       .field("spikeMoveDownSpeed", &Spikes::spikeMoveDownSpeed)
       .field("spikeUp", &Spikes::spikeUp);
-}
-
-void Spikes::onStart() {
-  Initialize();
-  every(phaseTime, phaseTime, [this] { SetSpikeState(); });
 }
 
 void Spikes::collectParts() {
@@ -54,10 +54,11 @@ void Spikes::InspectorUpdate() {
 void Spikes::SetSpikeState() {
   spikeUp = !spikeUp;
   const Ref<AudioClipRepo> sounds = AudioClipRepo::instance();
-  if (myPrefab && myAudio && sounds) myAudio->playOneShot(spikeUp ? sounds->spikeUp : sounds->spikeDown);
+  if (myAudio && sounds) myAudio->playOneShot(spikeUp ? sounds->spikeUp : sounds->spikeDown);
 }
 
 void Spikes::onUpdate() {
+  PhasedTile::onUpdate();
   if (!spike || spike->localPosition() == restingPlace()) return;
   const float speed = spikeUp ? spikeMoveUpSpeed : spikeMoveDownSpeed;
   spike->setLocalPosition(moveTowards(spike->localPosition(), restingPlace(), speed * time::delta()));

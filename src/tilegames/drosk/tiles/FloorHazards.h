@@ -8,18 +8,34 @@ namespace mt {
 struct AudioClip;
 class AudioSource;
 
+// A hazard that changes between on and off at a steady beat.
+class PhasedTile : public LevelTiles {
+ public:
+  static void describe(Type<PhasedTile>& type);
+
+  float timeToSwitch() const { return phaseTime - timeInPhase_; }
+
+  float phaseTime = 2;  // seconds
+
+ protected:
+  void onUpdate() override;
+  virtual void switchPhase() = 0;
+
+ private:
+  float timeInPhase_ = 0;
+};
+
 // Burns for a phase and is out for the next.
-class FireTile : public LevelTiles {
+class FireTile : public PhasedTile {
  public:
   static void describe(Type<FireTile>& type);
 
   void SetFireState();
 
-  float phaseTime = 2;  // seconds
   bool fireOn = false;
 
  private:
-  void onStart() override;
+  void switchPhase() override { SetFireState(); }
   void collectParts() override { fire = part("Fire"); }
   void InspectorUpdate() override;
 
@@ -27,13 +43,12 @@ class FireTile : public LevelTiles {
 };
 
 // Up for a phase and down for the next.
-class Spikes : public LevelTiles {
+class Spikes : public PhasedTile {
  public:
   static void describe(Type<Spikes>& type);
 
   void SetSpikeState();
 
-  float phaseTime = 2;  // seconds
   float spikeUpY = 2;
   float spikeDownY = 0;
   float spikeMoveUpSpeed = 15;  // units a second
@@ -41,7 +56,7 @@ class Spikes : public LevelTiles {
   bool spikeUp = false;
 
  private:
-  void onStart() override;
+  void switchPhase() override { SetSpikeState(); }
   void onUpdate() override;
   void collectParts() override;
   void InspectorUpdate() override;

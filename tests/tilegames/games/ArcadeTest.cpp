@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "tilegames/board/BoardManager.h"
+#include "tilegames/board/Game2.h"
+#include "tilegames/crowd/Game1.h"
+#include "tilegames/drosk/DROSKManager.h"
+#include "tilegames/drosk/characters/DROSKAIController.h"
+#include "tilegames/dungeon/Game3.h"
+#include "tilegames/games/TileBot.h"
+
+namespace mt {
+namespace {
+
+constexpr float levelLimit = 90;  // seconds
+
+void startBoards(TileBot& bot) {
+  bot.pressButton("MenuPanel/Start");
+  bot.until([] { return bool(Game2::instance()->boardScript); });
+}
+
+Game3& startDungeon(TileBot& bot) {
+  bot.until("text \"Go down\"");
+  bot.pressButton("Start");
+  return bot.the<Game3>();
+}
+
+bool bossIn(const PatternRow& level) {
+  return std::ranges::any_of(level.placed(),
+                             [](const auto& placed) { return int(placed.pattern->enemyType) % 2; });
+}
+
+std::string namesIn(const PatternRow& level) {
+  std::string names;
+  for (const auto& placed : level.placed()) names += placed.pattern->name + "; ";
+  return names;
+}
+
+// Both play one level, and throw when the hero dies or gets nowhere. True when it had a boss.
+bool clearBoard(TileBot& bot) {
+  const Game2& game = *Game2::instance();
+  const Ref<DROSKPlayerController> hero = game.boardScript->activeCharacter;
+  const bool boss = bossIn(game.boardScript->board);
+  for (const float end = time::now() + levelLimit; game.boardScript;
+       bot.headForGoal(*hero, game.boardScript->board)) {
+    if (!hero || time::now() > end)
+      throw Error("level {} was not cleared: {}", game.level, namesIn(game.boardScript->board));
+  }
+  bot.until([&] { return bool(game.boardScript); });
+  return boss;
+}
+
+bool clearFloor(TileBot& bot) {
+  const Game3& game = bot.the<Game3>();
+  const int floor = game.floor;
+  const bool boss = bossIn(game.currentFloor());
+  for (const float end = time::now() + levelLimit; game.floor == floor;) {
+    if (!game.activeCharacter || time::now() > end)
+      throw Error("floor {} was not cleared: {}", floor, namesIn(game.currentFloor()));
+    bot.headForGoal(*game.activeCharacter, game.currentFloor());
+  }
+  bot.until([&] { return game.activeCharacter->activate; });
+  return boss;
+}
+
+void dropOffTheEdge(TileBot& bot, const Ref<DROSKPlayerController>& hero) {
+  hero->placeAt({100, 2, 0});
+  bot.until([&] { return !hero; }, 3);
+}
+
+class ArcadeOn : public testing::TestWithParam<Device> {};
+INSTANTIATE_TEST_SUITE_P(, ArcadeOn, testing::ValuesIn(everyDevice), testing::PrintToStringParamName());
+
+TEST_P(ArcadeOn, SixBoardsAreClearedAndThePauseLeadsBackToTheTitle) {
+  TileBot bot(GetParam(), 1 + int(GetParam()));
+  bot.enterFromMenu("Game2");
+  startBoards(bot);
+  int bosses = 0;
+  for (int i = 0; i < 6; ++i) bosses += clearBoard(bot);
+  EXPECT_EQ(Game2::instance()->level, 7);
+  EXPECT_GT(bosses, 0);
+  EXPECT_GT(Game2::instance()->gold, 0);
+  EXPECT_EQ(bot.get("Text@Text_Gold/Value.text").asText(), std::to_string(Game2::instance()->gold));
+  EXPECT_EQ(findAll<Camera>().size(), 1u);
+
+  bot.points()                 ? bot.pressButton("PauseButton")
+  : bot.device == Device::Keys ? bot.key("Escape")
+                               : bot.pad("start");
+  bot.step();
+  EXPECT_EQ(time::scale(), 0);
+  bot.choose(*findObject("Paused")->descendant("Exit"));
+  bot.until("scene MainMenu");
+  EXPECT_FALSE(Game2::instance());
+}
+
+TEST_P(ArcadeOn, SixFloorsAreClearedAndTheBestIsKeptForTheNextRun) {
+  TileBot bot(GetParam(), 1 + int(GetParam()));
+  bot.enterFromMenu("Game3");
+  EXPECT_TRUE(bot.holds("text \"BEST 0\""));
+  const Game3& game = startDungeon(bot);
+  int bosses = 0;
+  for (int i = 0; i < 6; ++i) bosses += clearFloor(bot);
+  EXPECT_GT(bosses, 0);
+  EXPECT_TRUE(bot.holds("text \"FLOOR 7\""));
+
+  dropOffTheEdge(bot, game.activeCharacter);
+  bot.wait(1);
+  bot.pressButton("Again");
+  bot.until("Game3.floor == 1");
+  dropOffTheEdge(bot, startDungeon(bot).activeCharacter);
+  bot.wait(1);
+  EXPECT_EQ(bot.get("Text@Record/Value.text").asText(), "7");
+  bot.choose(*findObject("GameOver")->descendant("Exit"));
+  bot.until("scene MainMenu");
+
+  bot.restart();
+  bot.run("scene Game3 \n expect text \"BEST 7\"");
+}
+
+TEST(Boards, LosingAndPlayingAgainGoesBackToLevelOneWithNoGold) {
+  TileBot bot(Device::Pad);
+  bot.run("scene Game2");
+  startBoards(bot);
+  clearBoard(bot);
+  Game2& game = *Game2::instance();
+  game.gold = 35;
+  dropOffTheEdge(bot, game.boardScript->activeCharacter);
+  bot.until("text \"Level 2, with 35 gold\"", 1);
+  bot.pressButton("Again");
+  bot.until("text \"Level 1\"", 1);
+  bot.until([&] { return bool(game.boardScript); });
+  EXPECT_EQ(game.gold, 0);
+  clearBoard(bot);
+  EXPECT_EQ(game.level, 2);
+}
+
+TEST(Dungeon, TheHeroStaysInViewAndNothingPilesUpOverThirtyFloors) {
+  TileBot bot(Device::Keys);
+  bot.run("resize 960x720 \n scene Game3");
+  const Game3& game = startDungeon(bot);
+  game.activeCharacter->lives = 1000;
+  const auto count = [] { return allObjects(Search::IncludeInactive).size(); };
+  std::size_t mostSoFar = 0;
+  while (game.floor <= 30) {
+    clearFloor(bot);
+    const Vec3 seen = Camera::main()->worldToViewport(game.activeCharacter->transform().position());
+    EXPECT_TRUE((Rect{0.05f, 0.1f, 0.5f, 0.8f}.contains(seen))) << game.floor;
+    if (game.floor <= 20) mostSoFar = std::max(mostSoFar, count());
+  }
+  // The pool still meets a few new tiles after floor 20; a leaked floor would be 300 objects each time.
+  EXPECT_LT(count(), mostSoFar + 400);
+}
+
+TEST(Dungeon, HeartsGoOutOneByOneAndTheSettingsWork) {
+  TileBot bot(Device::Mouse);
+  Game3::GetHighScore(4);
+  const float volume = audio::volume();
+  bot.run(R"(scene Game3
+             until text "Go down"
+             expect text "BEST 4"
+             click Settings
+             wait 1
+             click Volume
+             click "Forget best floor"
+             click Done
+             wait 1
+             expect text "BEST 0"
+             click "Go down")");
+  DROSKManager::instance()->PlayerLifeLost(2);
+  EXPECT_TRUE(findObject("Heart 2") && !findObject("Heart 3"));
+
+  bot.run("click PauseButton \n click \"Start again\" \n wait 1");
+  EXPECT_EQ(audio::fade(), 0);
+  bot.wait(3);
+  EXPECT_NEAR(audio::fade(), 0.5f, 0.02f);
+  EXPECT_EQ(audio::volume(), volume);
+}
+
+TEST(TileGames, NoneSpoilsTheNextOrADate) {
+  std::vector<std::string> order{"Game1", "Game2", "Game3"};
+  do {
+    TileBot bot(Device::Keys);
+    for (const std::string& scene : order) {
+      bot.run("scene " + scene);
+      ASSERT_EQ(findAll<Camera>().size(), 1u);
+      if (scene == "Game1") {
+        bot.readDialog();
+        const Game1& game = bot.the<Game1>();
+        while (game.timeLeft() > 110) bot.runWithCake(game, true);
+        EXPECT_GT(game.score, 10);
+      } else if (scene == "Game2") {
+        startBoards(bot);
+        clearBoard(bot);
+      } else {
+        startDungeon(bot);
+        clearFloor(bot);
+        bot.the<Game3>().SetGameVolume(0);
+      }
+      if (scene == "Game1") continue;
+      bot.key("Escape");
+      bot.choose(*findObject("Paused")->descendant("Exit"));
+      bot.until("scene MainMenu");
+    }
+    bot.run("scene VozDate1 \n read first until choices");
+    EXPECT_EQ(time::scale(), 1);
+    EXPECT_EQ(audio::fade(), 1);
+    EXPECT_FALSE(DROSKManager::instance());
+    EXPECT_FALSE(findObject("GameCamera"));
+  } while (std::ranges::next_permutation(order).found);
+}
+
+}  // namespace
+}  // namespace mt

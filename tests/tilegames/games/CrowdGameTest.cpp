@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "state/MainGameController.h"
+#include "state/saving/PlayerPrefHelper.h"
+#include "tilegames/crowd/CrowdMembers.h"
+#include "tilegames/crowd/Game1.h"
+#include "tilegames/games/TileBot.h"
+
+namespace mt {
+namespace {
+
+Game1& begin(TileBot& bot) {
+  bot.run("scene Game1 START");
+  bot.readDialog();
+  bot.until("Game1.gameStarted == true");
+  return bot.the<Game1>();
+}
+
+void runUntil(TileBot& bot, float timeLeft, bool wantsHearts) {
+  const Game1& game = bot.the<Game1>();
+  while (!game.gameOver && game.timeLeft() > timeLeft) bot.runWithCake(game, wantsHearts);
+}
+
+TEST(CrowdRank, DependsOnSurvivalAndThenOnScore) {
+  EXPECT_EQ(crowdRank(false, 10000), 1);
+  EXPECT_EQ(crowdRank(false, 10001), 2);
+  EXPECT_EQ(crowdRank(false, 99999), 2);
+  EXPECT_EQ(crowdRank(true, 35000), 3);
+  EXPECT_EQ(crowdRank(true, 35001), 4);
+}
+
+class CrowdOn : public testing::TestWithParam<Device> {};
+INSTANTIATE_TEST_SUITE_P(, CrowdOn, testing::ValuesIn(everyDevice), testing::PrintToStringParamName());
+
+TEST_P(CrowdOn, GatheringHeartsEarnsTheTopRankAndTheDateGoesOn) {
+  TileBot bot(GetParam(), 1 + int(GetParam()));
+  bot.enterFromStory("Game1", "VozDate1");
+  bot.readDialog();
+  runUntil(bot, -1, true);
+  const int score = bot.the<Game1>().Score;
+  bot.until("text \"YOU SURVIVED THE CROWD!\"", 1);
+  EXPECT_TRUE(bot.readRank().top) << score;
+  bot.until("block WIN");
+  bot.returnToStory("VozDate1");
+}
+
+TEST_P(CrowdOn, AnIdleReplayIsOverrunAndReturnsToTheMenu) {
+  TileBot bot(GetParam());
+  bot.enterFromMenu("Game1");
+  bot.readDialog();
+  bot.until("text \"WIPEOUT!\"");
+  EXPECT_EQ(bot.readRank().index, 1);
+  bot.until("block MENU_LOSE");
+  bot.returnToMenu();
+}
+
+TEST(Crowd, SurvivingWithoutHeartsEarnsTheThirdRank) {
+  TileBot bot(Device::Keys);
+  begin(bot);
+  EXPECT_TRUE(bot.holds("text \"1:55\"") || bot.holds("text \"1:56\""));
+  runUntil(bot, -1, false);
+  EXPECT_EQ(bot.readRank().index, 3);
+}
+
+TEST(Crowd, ALossInTheLastSecondsStaysALoss) {
+  TileBot bot(Device::Keys);
+  Game1& game = begin(bot);
+  runUntil(bot, 3, true);
+  game.activeCharacter->object().destroy();
+  bot.wait(4);
+  EXPECT_TRUE(bot.holds("text \"WIPEOUT!\""));
+  EXPECT_EQ(bot.readRank().index, 2);
+  bot.until("block LOSE");
+}
+
+TEST(Crowd, TheOriginShiftTakesEverythingAlong) {
+  TileBot bot(Device::Keys);
+  Game1& game = begin(bot);
+  bot.run("set Game1.GameTimeLimit 1000");
+  const auto runnerZ = [&] { return game.activeCharacter->transform().position().z; };
+  while (runnerZ() > -1990) bot.runWithCake(game, true);
+  while (runnerZ() < -1000) bot.runWithCake(game, true);
+
+  EXPECT_NEAR(game.Crowd->position().z, runnerZ(), 20);
+  EXPECT_NEAR(Camera::main()->transform().position().z, runnerZ(), 20);
+  EXPECT_NEAR(game.Heart->transform().position().z, runnerZ(), 120);
+  for (const auto& eel : game.Enemies) EXPECT_NEAR(eel->transform().position().z, runnerZ(), 120);
+  const int paces = game.score;
+  runUntil(bot, game.timeLeft() - 10, true);
+  EXPECT_FALSE(game.gameOver);
+  EXPECT_THAT(game.score - paces, testing::AllOf(testing::Gt(15), testing::Lt(50)));
+  EXPECT_LT(game.road.row.placed().size(), 10u);
+}
+
+TEST(Crowd, AStreamerGetsTheOtherIntroAndTheRunnerHasThePlayersColours) {
+  TileBot bot(Device::Mouse);
+  PlayerPrefHelper::SetInt("StreamerSafeMode", 1);
+  MainGameController::Instance()->currentGameState->ririrod.partArray = {
+      {"slim", "bod", PartDTO::ColorToArray(colors::gold)},
+      {"bun", "hair", PartDTO::ColorToArray(colors::teal)}};
+  const Game1& game = begin(bot);
+  EXPECT_TRUE(bot.holds("block INTRO_STREAMER"));
+  EXPECT_FALSE(bot.holds("block INTRO"));
+  auto& parts = game.activeCharacter->object().descendant("Body")->get<MeshRenderer>()->parts;
+  EXPECT_EQ(parts["skin"], colors::gold);
+  EXPECT_EQ(parts["hair"], colors::teal);
+}
+
+TEST(Crowd, TryingAgainKeepsTheWayBackToTheMenu) {
+  TileBot bot(Device::Pad);
+  bot.enterFromMenu("Game1");
+  bot.readDialog();
+  bot.until("text \"Try again\"");
+  bot.pressButton("Retry");
+  bot.until("Game1.gameStarted == false", 1);
+  bot.readDialog();
+  bot.readRank();
+  bot.returnToMenu();
+}
+
+}  // namespace
+}  // namespace mt
