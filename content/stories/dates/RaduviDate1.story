@@ -42,7 +42,7 @@ Raduvi (resigned): It's gone now. It was a nicer one than that.
 AddZidod Raduvi
 : Fifteen seconds. Twenty. It's decent tea.
 Raduvi (smile): ...companionable.
-Raduvi (surprised): Oh. It arrived. They hardly ever get to arrive.
+Raduvi (surprised): Oh. It arrived. With all its syllables.
 -> ON_AIR
 
 == NOD
@@ -63,7 +63,7 @@ Raduvi (intensesmirk): I have our toolkeeper with me tonight. Tell us, {$PlayerF
 : He slides the second microphone across. With the lamp lit, he can look me straight in the eye. It's quite something.
 * "Whether I've left it too late to start things." -> HONEST
 * "Other people's gutters." -> GUTTERS
-* "Mostly, where you've put my soldering iron." -> IRON
+* "A missing soldering iron. Any ideas, Raduvi?" -> IRON
 
 == HONEST
 AddZidod Raduvi
@@ -121,7 +121,7 @@ Raduvi (shy): Ah. You're at the wrong, um. Height.
 Raduvi (neutral): The one we've got does the town, and the lake as far as the ninth buoy. Then it's just hiss.
 Raduvi (thinking): This one would do the other side. Overwater. There's only about sixty houses. It's not really, um. A market.
 : On the wall is a map with the station's range drawn on it. Just outside the circle, there's a single drawing pin.
-* "Who's the pin? An old flame? Go on, tell." -> PRY
+* "Who's the pin? You can tell me." -> PRY
 * "It's beautiful work." -> CRAFT
 * "'To anyone across the water. Wrap up warm.'" -> WARM
 
@@ -160,9 +160,9 @@ Raduvi (resigned): Oh, a fair bit. It's hard to say. It's very technical.
 
 == FLIP
 AddZidod Raduvi
-: I pick one with a whale on the sleeve. Twenty-six minutes a side. I sit down again.
+: I pick one with a whale on the sleeve. Half an hour a side. I sit down again.
 Raduvi (vulnerable): ...I miss him so much I can't hear the music.
-Raduvi (shy): There. That's never been said in here with the lamp off.
+Raduvi (shy): There. And the lamp wasn't even on.
 -> DAWN
 
 == ADVICE

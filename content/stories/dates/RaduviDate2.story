@@ -16,7 +16,7 @@ Raduvi (thinking): I'm fine if it's going <em>out</em>, you see. To everybody. I
 Raduvi (shy): It helps if they're not, um. In front of me. I was married for years, mostly in the car.
 : The lane up Mast Hill is just wide enough for two.
 * Walk beside him, and look at the road. -> BESIDE
-* Stop, face him, and look deep into his eyes. -> GAZE
+* Stop, and give him your full attention. -> GAZE
 * "Deal me one. We'll take turns." -> CARD
 
 == BESIDE
@@ -27,6 +27,7 @@ Raduvi (smile): That's a chaffinch. That's the bench where I get my breath. I li
 
 == GAZE
 AddBaddy Raduvi
+: I stand squarely in front of him, and look him in the eye.
 You: Raduvi. You can say anything to me.
 Raduvi (intenseconcerned)
 Raduvi (shy): "Have you, um. Have you been on any holidays."
@@ -129,7 +130,7 @@ Raduvi (concerned): But if it reaches, and I say wrap up warm, and there's nothi
 sound horn
 : Far below, the late ferry is putting out from Overwater.
 : It comes as far as the middle of the lake, and slows, and sits there.
-Raduvi (inquisitive): It's always doing that. About this time, and again at five. I think it must be a fuel thing.
+Raduvi (inquisitive): It's always doing that, Vorov says. Whenever I'm on. Even now, and it's only the repeat. I think it's a fuel thing.
 : It has stopped just this side of the ninth buoy. There's one passenger on deck: a speck, in something pale blue.
 * "That's him! He comes out to listen! It must be!" -> CERTAIN
 * "Probably a fuel thing." -> FUEL
@@ -158,7 +159,7 @@ Raduvi (smile): But I'm glad there's a thing you could ask.
 == STARS
 GameSavePoint
 : It's properly dark now. The red lamp comes and goes on his face.
-Raduvi (thinking): I don't know what I'd even say. I've got forty hours of it, but it's all for broadcast. It's all got <em>cadences</em>.
+Raduvi (thinking): I don't know what I'd even say. I've got hours and hours of it, but it's all for broadcast. It's all got <em>cadences</em>.
 Raduvi (concerned): What he wanted was for me to sit down on the stairs. And I'd only have gone "um".
 * "I think 'um' would have done, if you'd stayed." -> UM
 * "We'll write it out. I'll help you polish it." -> SCRIPT
@@ -188,6 +189,7 @@ Raduvi (smile): But I take the point. There might be a step.
 Raduvi (shy): I only did three cards. She'll be cross.
 You: What's on the last one?
 Raduvi (neutral): "If it has gone well, say so."
+fade street_night
 : We're at the bottom of the hill, and past the chapel, and nearly at my door.
 Raduvi (smile): So.
 load ScoreScreen

@@ -9,7 +9,7 @@ AddDadMinMax Raduvi min=30 max=40
 set Warmth = 0
 view radio_studio
 music Raduvi
-: Half past eleven at night. The tablecloth is folded on a chair. For the first time in four years, the iron is plugged in.
+: Half past eleven at night. The tablecloth is folded on a chair. For the first time in years, the iron is plugged in.
 show Raduvi at Right
 Raduvi (neutral): It's hot. I've checked. I've checked with several fingers.
 : The matchbox is open on the bench. Next to it is a script as thick as a sandwich, with a bulldog clip.
@@ -53,7 +53,7 @@ Raduvi (shy): It wants somebody with tweezers. It's rather close work. We'd have
 : We get adjacent. His hand is shaking so much that the tip of the iron is drawing little circles in the air.
 Raduvi (intenseconcerned): It's no good. It's because it matters. Say something. No, don't. Do something that's like saying something.
 * Reach over and switch on the red lamp. -> LAMP
-* "Give it here. It'll only take me a second." -> TAKE
+* "Let me. You can hold the tweezers." -> TAKE
 * Put your wrist under his, as a rest. -> WRIST
 
 == LAMP
@@ -66,7 +66,7 @@ Raduvi (resigned): That's him, though. That's the other fellow. I did want it to
 
 == TAKE
 AddBad Raduvi
-Raduvi (concerned): It would, yes.
+Raduvi (concerned): I could, yes. You'd have it done in a second.
 Raduvi (hidingannoyance): It's taken me four years, so I'd rather you didn't show me that.
 -> LIVE
 
@@ -98,7 +98,7 @@ music stop
 : He dials. He has his back to the desk, so only I can see that the fader isn't quite all the way down.
 * Close the fader, and wait in the corridor. -> FADER
 * Point at the fader. -> POINT
-* Leave it. The town deserves to hear this. -> LEAVE
+* Keep still. Don't put him off now. -> LEAVE
 
 == FADER
 AddZidod Raduvi
@@ -138,7 +138,7 @@ show Raduvi at Right
 : When I go back in, he's sitting on the floor with the receiver in his lap, and his headphones on the desk.
 Raduvi (vulnerable): He answered.
 : I'd give a year of my life to know the rest.
-* "Well? What did he say? Every word." -> TELL
+* "Tell me all about it." -> TELL
 * "Was it all right?" -> WELL
 * Give him the soup, and ask nothing. -> SOUP
 
@@ -159,7 +159,7 @@ Raduvi (shy): Yes. It was all right.
 AddZidod Raduvi
 set Warmth += 2
 : I sit down next to him, facing the same way. He drinks it slowly, right to the bottom.
-Raduvi (smile): You're not going to ask.
+Raduvi (smile): It's leek. Aren't you curious? Not about the soup.
 You: It's none of my business. I heard it on the radio.
 Raduvi (laugh): Oh, you're the best listener I've ever had, and I've had <em>dozens</em>.
 -> ALLOWED
@@ -170,7 +170,7 @@ Raduvi (shy): It's not a fuel thing. He takes his breaks on the ferry. Two a nig
 Raduvi (vulnerable): He says he's been wrapping up warm for four years, and he's absolutely boiling.
 : He laughs until he has to be given the tablecloth. Then he climbs back into the chair and finds the microphone.
 Raduvi (intensesmile): Sorry about that, everyone. Thank you for having it with me. Here's a cello.
-fade mast_hill
+fade mast_hill_done
 : After closedown we walk up to the mast to see it working. It looks exactly the same. We admire it for some time.
 Raduvi (neutral): I'm going over on Thursday. For a breakfast. He says I can bring one card.
 You: Which one will you take?
@@ -201,10 +201,13 @@ set DadEndingKey = "Raduvi_Good"
 load ScoreScreen
 
 == BAD_END
-Raduvi (thinking): There was something else on its way. For you. I could feel it coming, all summer.
-Raduvi (concerned): But it kept getting, um. Met. Or finished for it. And I think it's turned round and gone home.
-You: I'm sorry. I should have waited.
-Raduvi (concernedsmirk): You got me to the phone. That's more than anyone. I'll play you something, some night. I shan't say who it's for.
+Raduvi (thinking): There's been something on its way to you all summer. I think it's nearly, um. Here it comes. You're a very dear...
+: I wait. For once I really do. A chaffinch starts, and finishes.
+Raduvi (concerned): ...friend. Oh. It was a different word when it set out. I think it got met too many times on the road.
+You: It's a good word.
+Raduvi (concernedsmirk): It got me to the phone. I'll play you something, some night. I shan't say who it's for.
+move Raduvi to OSRight
+fade flat_night
 : He does, that week. It's Brazilian guitar. I lie in the dark and let it get all the way to the end.
 set RomancedDad = "Raduvi"
 set DadEndingKey = "Raduvi_Bad"

@@ -64,7 +64,7 @@ sound sparkle
 : They burst out of his right hand: a huge, ridiculous bouquet of feather roses, and more, and more behind those.
 : He's gazing at them in delight. It's very hard to look anywhere else.
 * Take the flowers. They're marvellous. -> FLOWERS
-* "Never mind the flowers. Answer the question." -> INSIST
+* "They're lovely. But I'd really like to know." -> INSIST
 * Look at the other hand, and say nothing. -> OTHER
 
 == FLOWERS
@@ -75,7 +75,7 @@ Revovi (smile): They are, aren't they? They were a flamingo.
 
 == INSIST
 AddBaddy Revovi
-Revovi (stern): I was answering it. That's what it looks like.
+Revovi (stern): I was telling you. That's what it looks like.
 : The bouquet folds up and goes wherever it lives. The temperature on stage drops by about the same amount.
 -> POSTERS
 
@@ -91,7 +91,7 @@ Revovi (shy): Yes. Thank you. They are.
 GameSavePoint
 : The corridor behind the stage is papered with his posters.
 : In each of them there's a woman in spangles, in two or more pieces.
-Revovi (smile): Vezna. Twenty-six years. I sawed that woman in half nine thousand times, and we were married for about six thousand of them.
+Revovi (smile): Vezna. My better halves. I sawed that woman in half nine thousand times, and we were married for about six thousand of them.
 Revovi (neutral): She keeps alpacas now. She says it's the same work: standing next to something vain while it spits.
 Revovi (thinking): People think the one in the box does nothing. The one in the box does <em>everything</em>. I just stood outside and had hands.
 Revovi (smilequisitive): We produced a daughter between shows. Ruvi. She investigates insurance fraud. I like to think I gave her that.
@@ -137,7 +137,7 @@ You: How many have you seen?
 Revovi (thinking): I'm still drafting the advertisement.
 : I can't help it; I've got the tape out. The cabinet is six foot one inside. Vezna, on the posters, comes up to his bow tie.
 : Revovi is six foot and half an inch.
-* "Ha! It's built for you. You're the one in the box!" -> GOTCHA
+* "I've worked it out. You're the one in the box." -> GOTCHA
 * "Half an inch to spare. Whoever it's for." -> ROOMY
 * "How many coats of lacquer is that?" -> LACQUER
 
@@ -157,7 +157,7 @@ Revovi (neutral): Yes. I've often thought so, on their behalf.
 
 == LACQUER
 AddDad Revovi
-Revovi (smile): Fourteen. One can always do another coat. It's a wonderful way of not doing anything else.
+Revovi (smile): Nineteen. One can always do another coat. It's a wonderful way of not doing anything else.
 : He strokes the lid, well away from the cut.
 -> TEA
 
@@ -193,10 +193,13 @@ Revovi (shy): Well, that's the most dangerous thing I've ever done in front of a
 -> EXIT
 
 == EXIT
-Revovi (smile): You'll leave me the saw. You'll say it's for some clerical reason.
-You: The return has to be entered on a weekday.
-Revovi (flirty): It's Wednesday.
-You: A different weekday.
+Revovi (smile): Well, there's your saw. I shan't stop you. I shall simply stand here, looking brave.
+: I take hold of the handle. It would slide out with one finger.
+You: It's stuck.
+Revovi (flirty): You're pushing it <em>in</em>.
+You: It's stuck in both directions.
 Revovi (laugh): Oh, that's dreadful. You'll never make a liar. Come back and let me teach you.
+move Revovi to OSRight
+fade flat_night
 : At home, I find that my pockets contain everything they should. I go through them twice. I've never felt so complimented.
 load ScoreScreen

@@ -141,13 +141,13 @@ Revovi (neutral): I thought, there's one job in magic that doesn't need hands. V
 Revovi (concerned): And I got it all done but the slot, and picked up your saw, and you've seen the slot. It looks like the Danube.
 : He sits down on a trunk marked NOT A RABBIT.
 Revovi (neutral): Nobody knows. I let them think I drink. It's so much more distinguished. Even Ruvi; I keep my hands under the table.
-* "We can hide it. Gloves, low light. No one will know." -> SECRET
+* "Weighted cuffs would damp it. No one need know." -> SECRET
 * "She finds frauds for a living. She knows." -> RUVI
 * "He sounds like a nice boy." -> BOY
 
 == SECRET
 AddBaddy Revovi
-Revovi (smile): Yes. Gloves. How clever. And I could have my lunches in the dark.
+Revovi (smile): Yes. Cuffs. How clever. And I could have my lunches in the dark.
 Revovi (concerned): I've had five years of that trick, my dear. I'd rather hoped you were the end of it.
 -> BOX
 
@@ -173,7 +173,7 @@ Revovi (thinking): It would have to be a person who was very exact. Who'd never 
 Revovi (shy): Somebody who'd hate doing it, really. I shouldn't feel safe with anyone who enjoyed it.
 : He isn't looking at me. He's looking hard at a dove. I've had the lesson, so I know what that means.
 * "I'd be terrified." -> TERRIFIED
-* "Nothing to it. Hop in, I'll have a go now!" -> EASY
+* "Don't worry. I'd be glad to have a go." -> EASY
 * "What's the clearance between you and the blade?" -> CLEARANCE
 
 == TERRIFIED
@@ -184,7 +184,7 @@ Revovi (shy): That's not a yes. But it's the right kind of no. I can work with i
 
 == EASY
 AddBaddy Revovi
-Revovi (surprised): Have a <em>go</em>.
+Revovi (surprised): <em>Glad.</em> To have a <em>go</em>.
 Revovi (stern): It's a twenty-six-inch ripsaw, and I keep my liver just there. I shall put it down to the fumes from the lacquer.
 -> BILL
 

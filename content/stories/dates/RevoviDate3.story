@@ -15,7 +15,7 @@ music Revovi
 show Revovi at Right
 Revovi (smile): We've sold out. Six hundred. I believe a good many of them think you're really going to do it.
 : We have rehearsed for three weeks with a broom in the box. The broom has come through it well.
-Revovi (neutral): So there's only the slot. Fourteen coats of lacquer, no spare lid, and it must be dead straight or the blade will bind.
+Revovi (neutral): So there's only the slot. Nineteen coats of lacquer, no spare lid, and it must be dead straight or the blade will bind.
 : I have marked the line. I've checked it, and it's right. It starts where his cut leaves off, at the end of the Danube.
 Revovi (anxious): You might plane that bit away, I suppose. Or fill it. It's rather a signed confession.
 Revovi (thinking): Though it took me the whole of one night. It's the last thing I ever did with them that I'd call work.
@@ -61,7 +61,7 @@ Revovi (concerned): The cuffs are weighted. A pound of lead shot in each. It dam
 Revovi (neutral): I could get through the whole thing. They'd say, he's still got it. And I'd go home, and that would be what I'd left them.
 Revovi (shy): I had thought of going on without. But it's so much easier to think of things in a shed.
 : He holds his hands out to me, palms down, as if I might be going to inspect them or arrest them.
-* Pull the cuffs off him. It's for his own good. -> PULL
+* Take the cuffs off him. It's what he wants. -> PULL
 * "You'll be wonderful either way." -> EITHER
 * Undo the buttons, and leave the rest to him. -> BUTTONS
 
@@ -91,6 +91,7 @@ Revovi (shy): That's all I was asking. I didn't know it till you'd stopped.
 GameSavePoint
 music Revovi
 sound applause
+fade theatre_show
 : The curtain goes up. He walks into the light, right into the middle of it, and holds up both hands. They shake like leaves.
 Revovi (smile): Ladies and gentlemen. Nothing in this one. Nothing in this one. As you can see, I couldn't hold it if there were.
 Revovi (neutral): They've been doing this for five years. I'm told it's essential. I am not drunk, I'm sorry to say, and I am not scared.
@@ -126,13 +127,13 @@ set Warmth += 2
 Revovi (anxious): Four inches.
 You: Then two to the right. I know where every bit of you is. I'm not going to cut any of it.
 sound click
-Revovi (shy): Oh. There. Do you know, nobody's ever known where I was before.
+Revovi (shy): Oh. There. How extraordinary. I'm exactly where you said I was.
 -> SAW
 
 == SAW
 GameSavePoint
 sound drumroll
-pan theatre/close
+pan theatre_show/close
 : I set the saw in the slot. Six hundred people stop breathing. He's right: it's the best sound there is.
 : I take out my tape, and measure. That gets a laugh. I measure again, and from all over the house they shout, "TWICE!"
 sound saw
@@ -172,12 +173,14 @@ Revovi (smile): The one outside the box does a certain amount, too. I may have u
 -> AFTER
 
 == AFTER
+move Revovi to OSRight
 fade theatre
 music Tender
 : Afterwards there's a queue at the dressing room. Ruvi goes in last.
 : She's in there for half an hour, and comes out blowing her nose.
 : She tells me that she's had a file open since the first Christmas, and that they're going for soup on Thursday. With straws.
 : When everyone has gone I find him sitting on the edge of the stage, under the one bare bulb that theatres leave on.
+show Revovi at Right
 Revovi (neutral): Positively last appearance. And it was. I thought I'd want another, but it's like a good dinner.
 : He hands me the saw. He doesn't produce it from anywhere. He just picks it up and gives it to me.
 sound stamp
@@ -213,6 +216,7 @@ Revovi (neutral): And I've only the strength to be seen by so many people. It ma
 You: I'd have liked to be the one.
 Revovi (shy): I know. It was very nearly your card.
 : I look down to button my coat. When I look up he's still there, walking slowly to the exit, like anybody.
+move Revovi to OSRight
 set RomancedDad = "Revovi"
 set DadEndingKey = "Revovi_Bad"
 load ScoreScreen

@@ -55,7 +55,7 @@ Vorov (smile): One of everything in each pocket, or there was mutiny. They're ni
 : The barman, who has seen this before, lays one spare cocktail cherry on a napkin. It's the last in the jar.
 * Cut it exactly in half. One for each pocket. -> HALVE
 * "You have it, Captain." -> OFFER
-* "Nineteen's a bit old for paper umbrellas." -> GROWN
+* "Do they know you still do that?" -> GROWN
 
 == HALVE
 AddZidod Vorov
@@ -72,7 +72,7 @@ Vorov (neutral): Kind. But I've not eaten the last of anything since they were b
 
 == GROWN
 AddBad Vorov
-Vorov (concerned): It is. Yes. They've real ones now, I expect.
+Vorov (concerned): No. No, I should hope not. They have real ones now, I expect.
 : He pats both pockets, as though they might have overheard.
 -> WAGER
 
@@ -109,7 +109,7 @@ Vorov (inquisitive): All in order, purser? Sign at the bottom.
 AddZidod Vorov
 Vorov (surprised): One stroke! As a courtesy to a guest!
 You: I heard somewhere that it's despicable.
-Vorov (bigsmile): Hoist with my own speech. Nobody has ever listened for long enough to do that.
+Vorov (bigsmile): Hoist with my own speech! Strike it out, purser, and have me flogged at your convenience.
 -> OAK
 
 == SIGN
@@ -145,7 +145,7 @@ Vorov (concerned): For two summers. Then one day they were very tactful about it
 : The ladder is right there. So is the receipt book.
 * Open the ledger and renew the loan. -> RENEW
 * "It's a very good plank." -> PLANK
-* "Cheer up. I bet they've forgotten all about it." -> FORGOT
+* "Children forget these things. They'll have let it go." -> FORGOT
 
 == RENEW
 AddZidod Vorov
@@ -159,12 +159,12 @@ Vorov (shy): Still in use. Yes. I'd like to be the kind of man that's true of.
 == PLANK
 AddDad Vorov
 Vorov (smile): It is, isn't it? Larch. I went through the whole yard for it.
-Vorov (shy): You're the first to see it who didn't look round for the rest.
+Vorov (shy): And you didn't look round for the rest. That was well sailed.
 -> GOODNIGHT
 
 == FORGOT
 AddBaddy Vorov
-Vorov (concerned): Yes. I think they may have.
+Vorov (concerned): Yes. I rather think they have.
 : I meant it as a comfort. I watch it go in like a splinter. I leave the level where it is.
 -> GOODNIGHT
 
@@ -173,5 +173,7 @@ Vorov (concerned): Yes. I think they may have.
 Vorov (smile): I'll see you to the gate. There's a hedgehog in these waters that knows no mercy.
 You: Will I hear how you survived it?
 Vorov (bigsmile): Come aboard some day and you'll hear it twice. It's a different hedgehog on the way back.
+move Vorov to OSRight
+fade street_night
 : I walk home without the spirit level. It's the best evening's work I've done in years.
 load ScoreScreen

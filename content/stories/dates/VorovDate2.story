@@ -1,7 +1,9 @@
 # A crossing, a duel at the arcade, and why the treehouse could never be good enough.
+var VorovKeptBoard = 0
 
 == START
 AddDadMinMax Vorov min=30 max=40
+set VorovKeptBoard = 0
 view ferry_deck
 music Vorov
 sound horn
@@ -52,6 +54,7 @@ Vorov (smile): The twins' work. They took it down from dictation. They never gav
 Vorov (bigsmile): Which reminds me. I have a standing appointment on the pier, and I need a second.
 fade arcade
 music Comic
+: The pier arcade belongs to Viz, who has the only key to the claw machine and sleeps perfectly well.
 show Viz at Left
 Viz (eyesnarrow): Captain. Lane two's warmed up. Who's the civilian?
 Vorov (smile): My challenger. Skeeball, Viz. To the death, or until the tokens run out.
@@ -81,13 +84,14 @@ show Viz at Left
 Viz (neutral): While I've got you. New scoreboard's coming Monday. All digital. Old one goes in the skip, scores and all.
 Vorov (surprised): Monday.
 Vorov (neutral): Well. Quite right. Progress. It's only some bulbs.
-: He is standing very straight, like a man going down with something.
+: He has come to attention. It's how they stand in the paintings, with the water round their knees.
 * "Viz, what do you want for the old board?" -> BOARD
 * Take his picture underneath it. -> PHOTO
-* "He's right. It's only some bulbs." -> BULBS
+* "That's the spirit. A clean slate." -> BULBS
 
 == BOARD
 AddZidod Vorov
+set VorovKeptBoard = 1
 Viz (eyesnarrow): Lend of a hedge trimmer. Long weekend. No questions.
 You: Done.
 Vorov (shy): It's five feet wide, {$PlayerFirstName}. I've no wall for it.
@@ -102,14 +106,14 @@ Vorov (smile): Send me the first one. No. Send me both.
 
 == BULBS
 AddBaddy Vorov
-Vorov (concerned): I did say that, didn't I?
+Vorov (concerned): Clean. Yes. Not a mark on it.
 Viz (eyesnarrow): He also says there's a kraken in the boating pond. You're not meant to <em>agree</em> with him.
 -> NIGHT
 
 == NIGHT
 GameSavePoint
 move Viz to OSLeft
-fade pier
+fade pier_night
 music Tender
 : We spend our prize tickets on one rubber shark and take it to the end of the pier.
 You: That drawing in the wheelhouse. That's the treehouse, isn't it?
@@ -154,7 +158,7 @@ Vorov (shy): It's five hours on the train. I've had the ticket out of the machin
 Vorov (concerned): What if it's just some water?
 * "Your secret's safe with me." -> SECRET
 * "So is this, and look what you've done with it." -> WATER
-* "So the cap's just fancy dress?" -> FRAUD
+* "Never seen the sea! And in that cap!" -> FRAUD
 
 == SECRET
 AddDad Vorov
@@ -172,7 +176,7 @@ Vorov (bigsmile): Great heavens. Think what I could do with <em>tides</em>.
 == FRAUD
 AddBaddy Vorov
 Vorov (concerned): It's council issue.
-: He takes it off, though, and carries it the rest of the way. I would give a lot to have that sentence back.
+: I'd thought we might laugh about it together. He takes it off, and carries it the rest of the way.
 -> HOME
 
 == HOME
@@ -184,5 +188,6 @@ You: And if they did?
 Vorov (thinking): Six feet by six. How much larch would that be? Roughly?
 You: I don't do roughly. Forty-two boards.
 Vorov (smile): I have forty-four.
+move Vorov to OSRight
 : He gives me the shark, salutes it, and goes off up the hill.
 load ScoreScreen

@@ -1,6 +1,7 @@
 # The treehouse is built, and the twins come home between trains.
 var VorovTotalPoints = 0
 var Warmth = 0
+var VorovKeptBoard = 0
 var RomancedDad = ""
 var DadEndingKey = ""
 
@@ -18,13 +19,13 @@ You: So it is.
 Vorov (concerned): Their train's at ten past six tonight. I've been up since three, and I've had an idea about a drawbridge.
 Vorov (thinking): Only a small one. And if there's a drawbridge it wants a moat, and that means pumps, so we might be wiser to wait...
 Vorov (shy): I'm doing it, aren't I? I can hear it, but I can't find the brake.
-* "A drawbridge would be amazing, though." -> BRIDGE
+* "It's their one night. Let's give them the drawbridge." -> BRIDGE
 * "Six by six, Captain. Those are your orders." -> ORDERS
 * Write "drawbridge" on a list headed "Later". -> LIST
 
 == BRIDGE
 AddBaddy Vorov
-Vorov (bigsmile): Wouldn't it? With chains!
+Vorov (bigsmile): They deserve it! With chains!
 : We lose two hours to the drawbridge. Then he looks at the clock, swallows, and folds the drawing very small.
 -> TREE
 
@@ -60,7 +61,7 @@ Vorov (surprised): It was dead true! I spent a whole day on it! It's the one thi
 Vorov (concerned): The tree didn't wait either.
 * "Then we build on where it's got to." -> SHIM
 * "We could start fresh on the next branch." -> FRESH
-* Fetch the crowbar and lever it back. -> LEVER
+* "One inch. I can lever that back for you." -> LEVER
 
 == SHIM
 AddZidod Vorov
@@ -101,14 +102,19 @@ Vorov (surprised): I haven't time for more. Is this how you all live? Things jus
 You: Mostly.
 Vorov (thinking): It's very bracing. I shouldn't care for it every day.
 : He drives the last screw, and we climb down and walk backwards until we can see all of it.
+fade treehouse_done
 : It's a box. It smells wonderful.
 Vorov (neutral): There's no room for thunderstorms.
 You: It's got a tin roof. It's all room for thunderstorms.
+if VorovKeptBoard > 0
+: One thing is left in the barrow. It's five feet wide and says PORT + STRBD, and it goes on the back wall with an inch to spare.
+Vorov (shy): "Not yet," you said. You'd <em>measured</em>, you devil.
+end
 sound phone
 Vorov (concerned): That's them. They're at the junction; they'll be an hour. They're asking what's new.
 Vorov (thinking): I have a draft. It opens with the forging of the nails. What do I send?
 * "Send the saga. They grew up on it." -> DRAFT
-* "Say nothing's new. In case they hate it." -> NOTHING
+* "Keep it a surprise. In case they don't like it." -> NOTHING
 * "You had one short story. Send the end of it." -> SHORT
 
 == DRAFT
@@ -121,7 +127,7 @@ Vorov (smile): They think it's a story. Well, why wouldn't they? They'll get a s
 == NOTHING
 AddBad Vorov
 Vorov (concerned): In case they... Yes. Prudent.
-: He hadn't got as far as them hating it. He spends the next hour there.
+: He hadn't got as far as them not liking it. He spends the next hour there.
 -> TWINS
 
 == SHORT
@@ -147,7 +153,7 @@ Vorov (concerned): They brought it with them. They've had it the whole time.
 : His face is running like a gutter. A hand comes out of each window and beckons. He doesn't move.
 * Hand him a dust sheet to blow his nose on. -> HANKY
 * "Go aboard. I'll hold the ladder." -> ABOARD
-* "So can I take the level back now?" -> LEDGER
+* "Job done, Captain! Fetch the level and I'll sign it off." -> LEDGER
 
 == HANKY
 AddNad Vorov
@@ -204,11 +210,12 @@ set DadEndingKey = "Vorov_Good"
 load ScoreScreen
 
 == BAD_END
-Vorov (neutral): You've been a good shipmate, {$PlayerFirstName}. I'd never have left harbour without you.
-Vorov (concerned): I had thought there might be more to it. But I keep finding I've shortened myself, when you're about.
-Vorov (shy): And I'm a long man. I want somebody who's sorry when it's over.
-You: That's fair.
-Vorov (smile): You'll be in the saga, mind. You'll be taller.
+Vorov (thinking): I know one about two ships that met in a fog. One was aground, and the other towed her off. Beautiful seamanship.
+You: And then they sailed on together?
+Vorov (concerned): I tried it that way. It wouldn't tell. One of them liked the long way round, and the other kept looking at his watch.
+Vorov (shy): So they dipped their flags. It's quite a good ending. It's only sad if you know them.
+You: Does the tug get a mention?
+Vorov (smile): In every port. He'll be taller.
 : We shake hands. He holds the ladder for me all the way down.
 set RomancedDad = "Vorov"
 set DadEndingKey = "Vorov_Bad"

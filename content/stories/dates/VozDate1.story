@@ -59,7 +59,7 @@ Voz (shy): Don't make a thing of it, if I do. Everyone's always so <em>nice</em>
 Voz (eyesclosedsmile): Now, the way I'd go is round by the...
 : He's asleep, upright, with his half of the cake board perfectly level.
 * Wait, then say, "Round by the...?" -> RESUME
-* "Aw, bless him. Shh, everyone! He's asleep!" -> BLESS
+* "Could we have a bit of hush? The poor man's worn out." -> BLESS
 * "VOZ! CAKE!" -> SHOUT
 
 == RESUME
@@ -121,24 +121,24 @@ Voz (kindasad): That was just to light it with. I only needed it for the one nig
 AddBad Voz
 Voz (wince): I expect you could, love.
 Voz (kindasad): You've got your finger right in it, there. I can feel myself going down.
--> MENU
+-> BLACKBOARD
 
 == CHAIRS
 AddZidod Voz
 : I set them at the table by the window. We sit.
 : The sun comes through the old newspaper and turns everything the colour of crust.
-Voz (shy2): You're not asking.
+Voz (shy2): Eight years of dust, and you've just sat in it. Don't you want to know why?
 You: It's got a cloth over it. I expect it's getting on.
 Voz (tearysmile): Oh, you <em>were</em> listening. And at that hour.
--> MENU
+-> BLACKBOARD
 
 == BRICKS
 AddDad Voz
 Voz (bigsmile): It's a catenary! I did it with a bit of chain and a cardboard box!
-Voz (kindasadsmile): I've never had anybody to tell that to. It's not a thing you can bring up.
--> MENU
+Voz (kindasadsmile): I've been wanting to say "catenary" for eight years. It doesn't come up, in a bread queue.
+-> BLACKBOARD
 
-== MENU
+== BLACKBOARD
 GameSavePoint
 : There's a blackboard on the wall. It says VOZ'S, and under that, in curly chalk: OPEN EVENINGS, SEVEN TILL LATE.
 Voz (neutral): I wanted to see what people are like at night. I only ever get them first thing, when they're all crumpled.
@@ -147,7 +147,7 @@ Voz (sad): She's twenty-seven. I've never seen her in a going-out dress, except 
 Voz (shy3): It's a lonely trade, is all. You make the thing everyone sits round, and then you go to bed.
 : He has found a bun in his apron, and is turning it round and round on the table.
 * "They mostly just repeat themselves, at night." -> SHINY
-* "Have you tried coffee? Or a nap?" -> COFFEE
+* "You could have a nap first, and go out after." -> COFFEE
 * "You're on your elbows. You've gone shiny." -> ELBOWS
 
 == SHINY
@@ -165,7 +165,7 @@ Voz (kindasad): Thirty-four years, and it never crossed my mind. I'll write that
 == ELBOWS
 AddZidod Voz
 Voz (surprised): I never have.
-: He looks down. He is, and he has. It's twenty past four in the afternoon.
+: He looks down. He is, and he has. It's five to three in the afternoon.
 Voz (shy2): And I've said things I didn't mean to. Is this <em>it</em>? Is this an evening? It's lovely. No wonder it's popular.
 -> NIGHT
 
@@ -174,5 +174,8 @@ Voz (shy2): And I've said things I didn't mean to. Is this <em>it</em>? Is this 
 Voz (smile): That dough you minded. I baked it off. It's on the counter, with your name on. Take it as you go.
 You: And the blowtorch?
 Voz (eyesclosedsmile): Ah, now, the thing about the blowtorch...
-: I'm almost sure that this one is deliberate. I let myself out. The loaf is lopsided, and I eat all of it on the way home.
+: I'm almost sure that this one is deliberate. I let myself out.
+move Voz to OSRight
+fade street
+: The loaf is lopsided. I live next door, and it doesn't survive the journey.
 load ScoreScreen

@@ -8,6 +8,7 @@ music Comic
 show Voz at Right
 Voz (excited): Six o'clock and fresh as a daisy! I've had two espressos and a cold flannel. I picked here because it's horrible.
 : He's right. It would be hard to nod off in the arcade. It's like being inside a headache with a carpet.
+Voz (smile): Viz, love! What have you got that's loud?
 show Viz at Left
 Viz (smirk): Try the board cabinet. Little fellow on a grid, climbs for ever. Nobody's slept through it yet.
 move Viz to OSLeft
@@ -28,7 +29,7 @@ Voz (smile): But you've an honest face. It's like a cob loaf.
 
 == RUTHLESS
 AddZidod Voz
-Voz (laugh): Hideous! Oh, that's the nicest thing anyone's said to me in years.
+Voz (laugh): Hideous! Oh, you do know how to talk to a man.
 : We shake on it. It leaves a white handprint, like a seal on a treaty.
 -> SUPPER
 
@@ -92,6 +93,7 @@ Voz (eyesclosedsmile): Ever so pretty, the way it goes pink. Does it do that eve
 
 == COAT
 AddBaddy Voz
+fade pier_night
 : The lamps come on, all down the pier. It's lovely. At half past nine a gull wakes him.
 Voz (sad): They're on.
 Voz (kindasad): You got a blanket. It's all right, love. Everybody does. I did think you mightn't.
@@ -100,6 +102,7 @@ Voz (kindasad): You got a blanket. It's all right, love. Everybody does. I did t
 == WAKE
 AddZidod Voz
 Voz (surpreyes): Wholemeal!
+fade pier_night
 sound sparkle
 : And the lamps come on, one after another, all the way out over the water. He watches with his mouth open.
 Voz (tearysmile): They go in <em>order</em>. Nobody told me they went in order. You woke me up. You rotten, lovely man.
@@ -107,6 +110,7 @@ Voz (tearysmile): They go in <em>order</em>. Nobody told me they went in order. 
 
 == MINUTE
 AddNad Voz
+fade pier_night
 : I give him five, and then, because it's so nice, another five. I shake him as the last lamp lights.
 Voz (kindasadsmile): I saw one. I saw the end one. That's more than I've had.
 -> OPENING
@@ -157,13 +161,13 @@ Voz (kindasad): I wanted a room full of people, at the end of their day, with th
 Voz (thinking): There's nobody about when I'm any good. Only Raduvi, during the long records.
 Voz: And the ferry crew. And the nurses, and the sorting office.
 Voz (neutral): And him with the bats. And whoever's got a baby.
-* "Hire someone to run it. You needn't be there." -> STAFF
+* "Get a manager for the evenings. Then it could open." -> STAFF
 * "That's nineteen people. You've got eight tables." -> COUNT
 * "And me, lately." -> ME
 
 == STAFF
 AddBaddy Voz
-Voz (sad): No. I needn't.
+Voz (sad): It could. It'd be a lovely place. I'd be upstairs.
 Voz (kindasadsmile): I could hear about it in a note.
 -> BED
 
@@ -186,5 +190,5 @@ Voz (neutral): A new oven wants seven small fires before you can cook in it. One
 Voz (shy): So I'd need a week's notice. Of myself.
 You: Shall I walk you home?
 Voz (eyesclosedsmile): I live upstairs, love. But yes.
-: It's fourteen steps. He's asleep by the ninth, and says goodnight quite clearly from there.
+: It's twelve steps. He's asleep by the ninth, and says goodnight quite clearly from there.
 load ScoreScreen

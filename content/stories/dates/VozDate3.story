@@ -58,10 +58,10 @@ GameSavePoint
 : At six in the evening he takes off his apron.
 Voz (neutral): Right. I'm going up for my sleep, same as ever. Alarm's set for three. Doors at four.
 Voz (shy): I've set five alarms. And I've had you a key cut. In case.
+: It's on a loop of baker's string. He hangs it round my neck, and pats it flat.
 Voz (kindasad): I've not sent cards, this time. I just mentioned it to one nurse. So if nobody comes, it's not that they didn't.
 You: What have you made?
 Voz (wincesmile): Forty dinners. I only know the one amount.
-: It's on a loop of baker's string. He hangs it round my neck, and pats it flat.
 move Voz to OSRight
 fade street_night
 music Night
@@ -112,7 +112,7 @@ Voz (kindasad): No, it's good of you. It's very kind. I'll just wash my face.
 
 == SERVICE
 GameSavePoint
-fade cafe
+fade cafe_done
 music Town
 sound sizzle
 : By half past four, every chair is down. The oven is roaring like a contented lion, and things in pots are coming out of it.
@@ -156,9 +156,9 @@ music Tender
 : I can't hear what they say. At one point she stands up and turns round, so that he can see the back of the dress.
 : At another, she gets out an old shoebox, and it's full of little notes with butter on them.
 : He has one too. It's a flour bin.
-: Towards six, Raduvi finds a waltz on the wireless. It's the two brides from the boathouse who get up, in their work clothes.
+: Towards six, Raduvi slips back to the studio and puts on a waltz. The two brides get up, in their work clothes.
 Voz (surprised): They're going round. {$PlayerFirstName}, look. They <em>do</em> go round.
-: Then it's light, and people are winding scarves on, and saying "Same time tomorrow" as if it had always been there.
+: Then the first train hoots, and people are winding scarves on, and saying "Same time tomorrow" as if it had always been there.
 : The door shuts. There's a mountain of pots, and a black oven. He stands in the middle of it all with his hands hanging.
 Voz (shy): I've a daft question. You've been to a lot of evenings. Was that one? A real one?
 Voz (kindasad): Or was it just everybody being nice?
@@ -188,7 +188,7 @@ Voz (bigsmile): That little nurse had <em>three</em> lambs. You can't do that ou
 -> TORCH
 
 == TORCH
-: We wash up. The sun comes in at the window for the first time since it was glazed, and has a good look at everything.
+: We wash up. He washes, I dry, and neither of us is quick about it.
 Voz (smile): It'll stay in now, that oven. You just rake the embers over, and it's there in the morning. I shan't need lighting again.
 : He wipes the blowtorch with his apron, and stands it on the table between us.
 sound stamp
@@ -208,7 +208,7 @@ You: I'll tell you how they come out. At three.
 Voz (tearysmile): You'd get up?
 You: I've got the jumper.
 Voz (smileside): Come here, then. I've been leaving this alone for weeks, and it's about doubled in size.
-: He tastes of woodsmoke and too much cumin. He's wide awake.
+: I come away with a floury handprint on each shoulder. He was awake for the whole thing.
 set RomancedDad = "Voz"
 set DadEndingKey = "Voz_Good"
 load ScoreScreen

@@ -20,7 +20,7 @@ Vudiv (laugh): Just like that! From a jog! I've been past it eight thousand time
 Vudiv (smile): Number Three, likes it folded. Five, likes a knock. Seven's got a new baby so we do the flap <em>slowly</em>.
 Vudiv (excited): You do Nine. Go on. Everyone remembers their first.
 : Nine's is a postcard, face up. It begins "My darling, nobody must ever know", in very legible handwriting.
-* "Well! Guess what Number Nine's been up to." -> READ
+* "I see what you mean about the outside. Listen to this." -> READ
 * Post it quickly and say nothing. -> QUICK
 * Turn it picture side up, then post it. -> FLIP
 
@@ -102,7 +102,7 @@ Vudiv (bashful): How long was that? Felt like a good eight, nine minutes.
 You: Fifty seconds.
 Vudiv (surprised): <em>Fifty?</em> I had a thought and everything.
 Vudiv (sad): It came right up to me. Like when a cow comes over. So I did the weeding.
-* "What was the thought? Come on, out with it." -> THOUGHT
+* "What was the thought? You can tell me." -> THOUGHT
 * "Fifty's the record, then. I'll write it down." -> RECORD
 * "Cows mostly just want a look at you." -> COW
 
@@ -116,7 +116,7 @@ Vudiv (uncomfortable): That's the inside, Twelve. We don't do the inside.
 AddZidod Vudiv
 : I write it in the back of the ledger, with the date. He comes round to look.
 Vudiv (excited): It's official? So if I did fifty-one, that'd be a thing? That'd be <em>training</em>?
-Vudiv (smile): Nobody's ever made it a distance before. I can do distances.
+Vudiv (smile): It's just a distance, then. Only you don't go anywhere. I can do distances.
 -> GARDEN
 
 == COW
@@ -133,7 +133,7 @@ music Tender
 : It's a beautiful garden: sweet peas, a pear tree, the lake between two hedges. It appears to have been shelled.
 pan garden/close
 : The whole lawn is holes. They're perfect, two feet deep, and arranged in fours.
-Vudiv (bashful): It's for a bench. Four legs, four holes. It's all cut, it's in the shed, I've oiled it every spring.
+Vudiv (bashful): It's for a bench. Four legs, four holes. That's it there, all cut. I oil it every spring.
 Vudiv (thinking): Only you dig the holes and you think, is that the best view? So you try a bit to the left.
 You: There are a hundred and twenty-four holes here.
 Vudiv (sad): Thirty-one benches. Yeah.
@@ -142,7 +142,7 @@ Vudiv (smile): I stand where the seat would be. Have a look at the lake. Bend th
 Vudiv (sad): And then I think, next I put it in. And then it's in. And then there's only one thing left to do with it.
 : His heel is going like a sewing machine. His phone buzzes. He looks at it, and puts it back in his pocket still buzzing.
 * "These are the best holes I've ever seen." -> HOLES
-* "It's only sitting down. Toddlers can do it." -> EASY
+* "Then let's put it in now. It's only sitting down." -> EASY
 * "Walk me round all thirty-one." -> TOUR
 
 == HOLES
@@ -152,7 +152,7 @@ Vudiv (smile): They are good, aren't they? Dead plumb. Man came from the council
 
 == EASY
 AddBaddy Vudiv
-Vudiv (uncomfortable): They can, yeah. Seen them.
+Vudiv (uncomfortable): Only sitting down. Yeah. Toddlers do it, I've seen them.
 Vudiv (sad): I do know it's daft. I've got that bit. I've had that bit for six years.
 -> GATE
 
@@ -160,19 +160,21 @@ Vudiv (sad): I do know it's daft. I've got that bit. I've had that bit for six y
 AddZidod Vudiv
 Vudiv (surprised): All of them? It's a fair way, with the zigzags.
 : We do the lot. Nineteen gets the morning sun. Twenty-six smells of pears. He knows them like doors.
-Vudiv (shy): Never shown anyone. It's nearly as good as having a bench, having somebody see where it isn't.
+Vudiv (shy): That's the round. It's nearly as good as having a bench, having somebody see where it isn't.
 -> GATE
 
 == GATE
-: The digger is leaning by the shed, its handles polished dark. I find I've left the receipt book in my other trousers.
+: The digger is standing in the newest hole, its handles polished dark. I find I've left the receipt book in my other trousers.
 : Through the kitchen window I can see a table with no chairs round it. There's a worn track in the lino, going round.
 You: Where do you eat?
 Vudiv (smile): On the way to the sink, mostly. It's a good system. You finish and you're there.
-You: I'll leave the digger with you for now. In case of a thirty-second spot.
+You: I'll leave the digger with you for now. In case there's a spot thirty-two.
 Vudiv (bashful): You could just take it. It'd stop me. I sort of thought that's what you'd come to do.
 You: Would it stop you?
 Vudiv (thinking): I've got a big spoon.
 Vudiv (smile): That was my daughter, before. Zia. I'll ring her back. I'm always just about to.
 Vudiv (bigsmile): Same time next week? You did well, Twelve. You only cried on the one hill.
+move Vudiv to OSRight
+fade street
 : He walks me home, then walks himself home, then passes my window twice more before dark.
 load ScoreScreen

@@ -67,14 +67,14 @@ sound click
 : We are in the middle of the high street, in full sun.
 Vudiv (sad): Three weeks she's been trying. Always starts the same way.
 * Say nothing, and push a bit faster. -> PUSH
-* Take the phone and ring her back for him. -> RING
+* "It sounded important. I'll ring her back for you." -> RING
 * "Nice tunnel. Very bright." -> TUNNEL
 
 == PUSH
 AddZidod Vudiv
 : The breeze gets up. Doors go by. Somewhere past the chemist's his shoulders come down from round his ears.
-Vudiv (shy): You didn't ask.
-You: It's the inside. It can come when it's addressed to me.
+Vudiv (shy): That's a good speed, that. You can't hear yourself think at all.
+You: The rest can come when it's addressed to me.
 Vudiv (smile): Might be in the second post.
 -> SHORE
 
@@ -112,7 +112,7 @@ You: The dentist?
 Vudiv (neutral): Zazeve gets on a box.
 Vudiv (bashful): So I worked it out. They can't tell you till you're sitting. It's like signing for it. No signature, no delivery.
 * "I'm sorry, Vudiv. That's a rotten run of chairs." -> SORRY
-* "The chairs didn't cause it. That's not logical." -> LOGIC
+* "It wasn't the chairs, Vudiv. It wasn't anything you did." -> LOGIC
 * "What happens to the ones nobody signs for?" -> DEPOT
 
 == SORRY
@@ -123,7 +123,7 @@ Vudiv (sad): He's very happy. They do four miles an hour. I think that's what di
 
 == LOGIC
 AddBad Vudiv
-Vudiv (neutral): No. I know. Zia sent me an article.
+Vudiv (neutral): No. I know it's not the chairs. Zia sent me an article.
 Vudiv (uncomfortable): Thing is, six years standing up and nobody's left me. So you can see how it looks from here.
 -> ZIA
 
@@ -175,6 +175,8 @@ Vudiv (thinking): Sunday week. That's a deadline, that is. That's guaranteed del
 You: Four bags. I'll put them by.
 Vudiv (shy): And somebody to stand between me and the gate.
 You: I'll put him by too.
+move Vudiv to OSRight
+fade street_night
 : I wheel him home the long way. He falls asleep at the foot of the hill, and I check my watch. Nine minutes, perfectly still.
 : It doesn't count, but I write it down.
 load ScoreScreen

@@ -46,6 +46,7 @@ Vudiv (excited): Won't take a minute!
 GameSavePoint
 sound hammer
 : It goes together like a dream. He's had every joint dry-fitted since before Rovivu left school.
+fade garden_done
 : We drop the legs in, pour the concrete, and check it for plumb. It's a bench. It looks as if it grew there.
 : On the back rail there's a pale oblong with four screw holes, where a brass plate was meant to go.
 Vudiv (bashful): Had it engraved and everything. Two names and a date. It's been levelling the fridge.
@@ -81,7 +82,7 @@ Vudiv (inquisitive): Go on, then. How long?
 : The watch says six minutes forty. The bet was ten. He has no way of knowing.
 * "Ten minutes! You did it!" -> TEN
 * "Six minutes forty. Eight times your record." -> EXACT
-* "Never mind the time. Tell me about the dogs." -> DOGS
+* "Six forty. How were the dogs today?" -> DOGS
 
 == TEN
 AddBaddy Vudiv
@@ -91,30 +92,31 @@ Vudiv (sad): Ah. You've steamed it open and put a nicer one in. I'd rather have 
 -> SIX
 
 == EXACT
-AddZidod Vudiv
-set Warmth += 2
+AddDad Vudiv
+set Warmth += 1
 Vudiv (excited): Six forty! And that's real? That's going in the book?
 : It goes in the book. He initials it.
 Vudiv (bigsmile): Knew you wouldn't round up. That's what I like about you, Twelve. You weigh what it says on the label.
 -> SIX
 
 == DOGS
-AddDad Vudiv
-set Warmth += 1
+AddZidod Vudiv
+set Warmth += 2
+Vudiv (surprised): The dogs?
 Vudiv (smile): Well, Fourteen's has had a haircut and thinks nobody knows him.
-Vudiv (bashful): I do mind the time a bit, though. I'll have it after.
+: He does all nine. I leave the watch running, and he goes past ten minutes in the middle of a beagle, and never notices.
 -> SIX
 
 == SIX
 GameSavePoint
-fade garden
+fade garden_done
 : Five to six. The concrete has set. Vudiv stands with his back to the bench and his toes curled over the edge of the lawn.
 Vudiv (uncomfortable): How's it go? Is it knees first? I've lost the knack. I'm going to miss.
 sound phone
 Vudiv (surprised): She's early. She gets that from me.
 Vudiv (sad): I can't, Twelve. If somebody says it I'll bolt, and if nobody says it I'll stand here till I'm ninety.
 : The phone rings in his hand. It has perhaps five rings left.
-* "Vudiv, I think you'd better sit down." -> SAYIT
+* Say it for him, gently. "You'd better sit down." -> SAYIT
 * "On three. One, two..." -> COUNT
 * Sit down yourself, and leave room. -> ROOM
 
@@ -153,7 +155,7 @@ Vudiv (shy): February. No, I'm not. It's hay fever. Is it... are you both... Oh,
 : It's twenty minutes before he hangs up. He stays where he is, holding the phone in both hands.
 Vudiv (bigsmile): It's not chutney.
 You: I gathered.
-Vudiv (sad): She's known since May. She's not told anyone else. Not Dorin, not her work. She wanted me to have it first.
+Vudiv (sad): She's known since June. She's not told anyone else. Not Dorin, not her work. She wanted me to have it first.
 Vudiv (neutral): She's been walking round with that in her bag for a month, because I wouldn't come to the door.
 You: You came to the door.
 Vudiv (shy): I did, didn't I? In my slippers and all.
@@ -162,7 +164,7 @@ Vudiv (excited): I'm going to be a grandad! I've got to tell everybody! I could 
 Vudiv (bashful): Only it's nice here. I've just had a good one sitting down. I'd sort of like to see how long it lasts.
 * "Go on, run. It'll be here when you're back." -> RUN
 * "It'll keep till the morning post." -> KEEP
-* "Good. Now we can fill in all these holes." -> MOVE
+* "We'll have to fill these holes, with a baby coming." -> MOVE
 
 == RUN
 AddDad Vudiv
@@ -215,10 +217,12 @@ load ScoreScreen
 
 == BAD_END
 Vudiv (neutral): You got me here, Twelve. I won't forget it. You'll never have a bent envelope as long as you live.
-Vudiv (bashful): I did wonder if there was something else in the bag. For us. Had a good rummage.
-Vudiv (sad): But I keep bracing, with you. Never know which way the flap's going to snap. And I've only just sat down.
-You: Wrong address.
-Vudiv (smile): Near miss. Right street.
+: He gets out one of the red cards, the ones for when you're out, and fills it in on his knee.
+: "We tried to deliver: SOMETHING. It could not be left because:" and he has ticked "Did not quite fit".
+Vudiv (sad): I keep bracing, with you. Never know which way the flap's going to snap. And I've only just sat down.
+You: Can it be redelivered?
+Vudiv (smile): Not this one. But it was the right street, Twelve. It was ever so nearly the door.
+move Vudiv to OSRight
 : I shoulder the digger. When I look back from the gate, he's still there. That's something. That's a great deal.
 set RomancedDad = "Vudiv"
 set DadEndingKey = "Vudiv_Bad"

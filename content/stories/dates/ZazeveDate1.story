@@ -18,7 +18,7 @@ Zazeve (thinking): There goes Incisor. Canine. The two Molars, upper and lower. 
 Zazeve (shy): And there is one more, who comes out last, long after one has stopped expecting her, and generally at an angle.
 : A very small bat emerges from the louvres sideways, hits the weathervane, and carries on.
 Zazeve (inquisitive): I wonder if you can guess her name.
-* "Something dark. Nightshade? Lady Doom?" -> DOOM
+* "Something splendidly dark. Nightshade?" -> DOOM
 * "Late and crooked? She's Wisdom." -> WISDOM
 * "No idea. But she's my favourite." -> PRETTY
 
@@ -30,7 +30,7 @@ Zazeve (neutral): She is Wisdom. It was rather a good joke, if one had been foll
 
 == WISDOM
 AddZidod Zazeve
-Zazeve (excited): She <em>is</em> Wisdom! Nobody has ever got it! I told the vicar and he said, "How true."
+Zazeve (excited): She <em>is</em> Wisdom! Oh, well hit, sir! I told the vicar and he said, "How true."
 Zazeve (laugh): Forgive me. That was very nearly a whoop.
 -> LADDER
 
@@ -44,10 +44,10 @@ GameSavePoint
 You: They're an unusual set of names.
 Zazeve (neutral): The previous generation were Plaque, Tartar and Gentle Rinse.
 Zazeve (shy2): One draws on what one knows. Let us not go into it. Behold: your ladder.
-: It's lying along the foot of the tower on three velvet cushions. Forty rungs of ash, without a speck of dust.
-Zazeve (neutral): I borrowed it to reach the hands. Each Sunday I carry it out, and raise it, and stand at the bottom.
-You: And then?
-Zazeve (resigned): And then it is generally time for lunch.
+: It's lying along the foot of the tower on three velvet cushions. Thirty-six rungs of ash, without a speck of dust.
+Zazeve (neutral): I borrowed it to reach the hands. It has not yet been vertical. I felt that it should settle in.
+You: For seven years?
+Zazeve (resigned): Ash is a slow wood to give its trust.
 You: Well, let's get it up, at least. I'll take the back end. I've done the course.
 Zazeve (scared): Have a care for the Alderman! On the plinth, behind you. He is down for cleaning.
 : The Alderman is a gargoyle. He has the body of a toad and the expression of someone being told about a bypass.
@@ -58,20 +58,20 @@ music stop
 sound crash
 Zazeve (surprised)
 : Something rolls across the cobbles and stops against my foot. It is an ear.
-* "I'll buy you a new one. A better one." -> REPLACE
+* "I'll pay for a new one. The best there is." -> REPLACE
 * "I am so sorry. That was entirely my fault." -> SORRY
 * "Nobody move. You know every chip. Guide me." -> PIECES
 
 == REPLACE
 AddBaddy Zazeve
-Zazeve (scared): A <em>better</em> one.
+Zazeve (scared): A <em>new</em> one.
 Zazeve (resigned): With a solar lamp in it, perhaps. Holding a little fishing rod. Pray stop talking and look for his nose.
 -> GLUE
 
 == SORRY
 AddDad Zazeve
 Zazeve (resigned): It was. It is handsome of you to spare me the trouble of saying so.
-Zazeve (neutral): We shall mourn later. There is glue in the vestry.
+Zazeve (neutral): We shall mourn later. There is cement under the stairs.
 -> GLUE
 
 == PIECES
@@ -102,7 +102,7 @@ fade clock_room
 music Tender
 : A hundred and twelve steps. At the top is a room made of moonlight and brass, with the back of the great dial for a window.
 : I was expecting rust and pigeons. Every wheel shines. The oil in the cups is fresh. The pendulum hangs like a held breath.
-Zazeve (neutral): Madam Ruvez kept it for fifty-one years. She caught me up here at thirteen, in eyeliner, hiding from games.
+Zazeve (neutral): Madam Ruvez kept it for half a century. She caught me up here at thirteen, in eyeliner, hiding from games.
 Zazeve (smile): She did not ask what was the matter. She said, "Since you're there, hold this." I held things for thirty years.
 Zazeve (shy): She had one commandment. Look all you like, but never touch another keeper's clock until you are asked.
 pan clock_room/close
@@ -143,7 +143,7 @@ You: Do you miss the sound?
 Zazeve (resigned): I wake on the hour, every hour, to not hear it.
 : Below us, somebody crossing the square glances up at the dial out of habit, and hurries on no wiser.
 * "I'd buy that tea towel." -> TOWEL
-* "Rovivu could find the fault in ten minutes." -> EXPERT
+* "My Rovivu's a mechanic. It'd be no trouble." -> EXPERT
 * "Obscure complaints take time. I can wait." -> OBSCURE
 
 == TOWEL
@@ -154,7 +154,7 @@ Zazeve (smile): They are, I am sorry to say, extremely absorbent.
 
 == EXPERT
 AddBad Zazeve
-Zazeve (scared): I am certain of it. I must beg you never to bring that gifted person here.
+Zazeve (scared): No trouble at all, I am certain. I must beg you never to bring that gifted person here.
 : He has moved, without seeming to, between me and the clock.
 -> DOWN
 
@@ -171,5 +171,6 @@ fade clock_square
 Zazeve (smile): You will want to leave it with me a little longer. As a pretext.
 You: I was going to say "pending inspection".
 Zazeve (fullsmirk): Oh, that is much more romantic.
+Zazeve (smile)
 : He bows. Something small comes out of the dark at an angle, bounces off his hat, and goes home to bed.
 load ScoreScreen

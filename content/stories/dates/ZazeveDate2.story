@@ -6,8 +6,8 @@ view dentist
 music Comic
 : I've cracked a filling on one of Voz's crusts. The surgery can fit me in at four, with the hygienist.
 : The room is mint green. There's a poster of a molar on a skateboard. Somebody comes in behind me, humming.
+: "Hiya! Pop yourself back for me. Any plans for the weekend? Going anywhere n..."
 show NormieZazeve at Right
-NormieZazeve (smile): Hiya! Pop yourself back for me. Any plans for the weekend? Going anywhere n...
 NormieZazeve (scared)
 : Short sleeves. A lanyard. Pale blue clogs. It takes me a full three seconds, and I only get it from the teeth.
 You: Zazeve?
@@ -34,7 +34,7 @@ NormieZazeve (smile): But it was gallantly meant. Open wide.
 == KEEPER
 AddZidod Zazeve
 NormieZazeve (surprised): It is thirty-two moving parts that nobody thinks of until they stop.
-NormieZazeve (smile): I have always thought so. I have never had it said to me by a man in a bib. Open wide.
+NormieZazeve (smile): I have always thought so. It is a great thing to be understood by a man in a bib. Open wide.
 -> CHAIR
 
 == CHAIR
@@ -42,11 +42,11 @@ GameSavePoint
 : He's wonderful at it. I've had haircuts that hurt more.
 NormieZazeve (thinking): You grind, you know. In your sleep. These are the molars of a man who goes over things.
 You: Ah ho.
-NormieZazeve (neutral): I know you know. My son is the same. Dezi. He is twenty-six, and an actuary. He wears <em>beige</em>.
+NormieZazeve (neutral): I know you know. My son is the same. Dezi. He is twenty-five, and an actuary. He wears <em>beige</em>.
 NormieZazeve (smile): I raised him among ravens and good velvet, and he looked me in the eye and asked for a fleece. I was never so proud.
 sound phone
 NormieZazeve (inquisitive): Forgive me, that's the cinema. Rinse. Yes? What do you mean, his <em>wrist</em>? But we open at eight!
-NormieZazeve (scared): It is silent-film night. I am the whole committee. Sixty tickets sold for "The Bride of the Fog", and no organist.
+NormieZazeve (scared): It is silent-film night. I am the whole committee. Ninety tickets sold for "The Bride of the Fog", and no organist.
 NormieZazeve (inquisitive): You have long fingers. I noticed when you were gripping the armrest. Do you play?
 You: I had two terms when I was ten.
 NormieZazeve (excited): Then it will all still be in there, like a milk tooth. Have a sticker. Run.
@@ -55,7 +55,7 @@ fade cinema
 music Zazeve
 show Zazeve at Right
 : By half past seven he's back in the frock coat, and I'm in the pit of the Electric Picture House, facing a piano.
-Zazeve (neutral): It is ninety minutes of a woman walking slowly towards a marsh. I have seen it thirty times. It is perfect.
+Zazeve (neutral): It is two hours of a woman walking slowly towards a marsh. I have seen it thirty times. It is perfect.
 Zazeve (shy): Madam Ruvez used to bring me. She laughed the whole way through. She said that nothing so sad could be taken seriously.
 Zazeve (thinking): You need only follow the backing tape. I have been through the cupboard and there is just the one. Let us hear it.
 sound click
@@ -69,7 +69,7 @@ Zazeve (scared): That is <em>ska</em>.
 == CANCEL
 AddBad Zazeve
 Zazeve (thinking): To <em>her</em> memory? She once brought a kazoo.
-Zazeve (resigned): No. Sixty people have put on shoes. We must go through with it, and I must watch.
+Zazeve (resigned): No. Ninety people have put on shoes. We must go through with it, and I must watch.
 -> LIGHTS
 
 == LAUGH
@@ -84,7 +84,7 @@ Zazeve (halfsmirk): That is a narrow ledge, and I honour you for going out on it
 -> LIGHTS
 
 == LIGHTS
-: The lights go down. A pale woman appears, forty feet high, and begins walking. The drummer counts in.
+: The lights go down. A pale woman appears, twelve feet high, and begins walking. The drummer counts in.
 -> MINIGAME
 
 == MINIGAME
@@ -117,7 +117,7 @@ Zazeve (shy): There is nothing wrong with the clock. There is a little of her le
 
 == HOWLONG
 AddZidod Zazeve
-Zazeve (surprised): Nobody else would have asked that. They would have said something beautiful.
+Zazeve (surprised): Oh, bless you. I was braced for something beautiful.
 Zazeve (neutral): Three and a quarter inches. I measure it on her birthday.
 You: At that drop, it's about fifty minutes.
 Zazeve (shy): Fifty-one. But thank you. It is such a comfort to have it checked.
@@ -143,7 +143,7 @@ Zazeve (shy2): But if I start it, I shall hear her go. And then it will only be 
 : Through the back of the dial I can see the two hands, in reverse. Ten past four.
 Zazeve (inquisitive): You are doing a sum. I can hear your molars.
 * "I was wondering if that cable's still safe." -> WEIGHT
-* "Let's start it now. Like pulling a tooth." -> TONIGHT
+* "Let's do it now, while I'm here. One quick pull." -> TONIGHT
 * "She wound enough to strike five." -> STRIKE
 
 == WEIGHT

@@ -110,7 +110,7 @@ sound thud
 Zazeve (shy): There. That is all of it.
 * Stay where you are until he moves. -> WAIT
 * Pour him some cocoa. -> COCOA
-* "There. Don't you feel better?" -> CLOSURE
+* "You did it. You'll feel better now." -> CLOSURE
 
 == WAIT
 AddZidod Zazeve
@@ -169,13 +169,14 @@ Zazeve (smile): Since you're there. Hold this.
 -> GOING
 
 == GOING
+fade clock_room_done
 sound tick
 : He sets the pendulum going and nudges the hands up to the watch. It has the same little limp.
 Zazeve (surprised): I thought that was her. It is only how the clock goes.
 You: Will you have it seen to?
 Zazeve (shy): Certainly not.
 Zazeve (smile): I prefer to think that I have inherited it.
-fade clock_square
+fade clock_square_done
 : Half the town is in the square in dressing gowns, looking up. Somebody is complaining about the noise. He's delighted.
 Zazeve (neutral): Your ladder, sir. I have no further excuse for it.
 sound stamp
@@ -202,10 +203,12 @@ load ScoreScreen
 
 == BAD_END
 Zazeve (neutral): I am in your debt, {$PlayerFirstName}, and I shall see that you are never charged for a missed appointment.
-Zazeve (shy): I had wondered whether I might ask you to come on Sundays. But you are a man who likes to get things mended.
-Zazeve (resigned): And I am always going to be a little bit stopped. I should feel you itching to give me a push.
-You: I probably would.
-Zazeve (halfsmirk): It does you credit. Good night, sir. Do go on flossing.
+: The weathervane creaks. I catch myself working out which ladder, and what grease. He catches me too.
+You: You were going to ask me to come on Sundays. I don't think you should.
+You: I'd keep wanting to mend things.
+Zazeve (resigned): And I am always going to be a little bit stopped. Yes. I had a speech, and you have done it in two sentences.
+Zazeve (halfsmirk): It is the one time you have been early and I have been glad. Good morning, sir. Do go on flossing.
+move Zazeve to OSRight
 : I carry the ladder home by myself. It's five to six. It's nice to know, at least.
 set RomancedDad = "Zazeve"
 set DadEndingKey = "Zazeve_Bad"

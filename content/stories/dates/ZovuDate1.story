@@ -57,13 +57,13 @@ Zovu (neutral): That's a reasonable thing to raise, Mrs Ozder.
 : Behind her, thirty penguins have gathered at the gap. They have the look of a coach party that's seen the toilets.
 Zovu (thinking): She lost her husband the winter before last. He did all the driving. There's a sister in the hills she wants to get to.
 Zovu (neutral): I mention it because you've taken a breath, and I think you're going to say something to her.
-* "Madam, have you thought about the bus?" -> GIVEUP
+* "There's no shame in the bus, Mrs Ozder." -> GIVEUP
 * "It's hardly Mr Zuro's fault." -> DEFEND
 * "That's a dead straight reverse, Mrs Ozder." -> STRAIGHT
 
 == GIVEUP
 AddBaddy Zovu
-: Mrs Ozder goes quiet, and smaller. She says that she has thought about it, yes.
+: Mrs Ozder goes quiet, and smaller. She says no, she supposes there isn't.
 Zovu (concerned): There isn't a bus to her sister's.
 Zovu (neutral): That was the one thing nobody had said to her yet. I'd been keeping it off her for some time.
 -> GATE
@@ -129,7 +129,7 @@ AddZidod Zovu
 Zovu (surprised): A day early.
 sound click
 : He sets the wrench on a nut and leans. It's a small, exact, satisfied sound. We both breathe out.
-Zovu (blushysmile): I've never done that in front of anybody. It's the only thing I know that tells you when you've done enough.
+Zovu (blushysmile): I don't usually have an audience. It's the only thing I know that tells you when you've done enough.
 -> TEA
 
 == EGGS
@@ -147,7 +147,7 @@ Zovu (concerned): Only I did it by turning something off, and I'm not sure now w
 Zovu (embarrassed): My daughter says it was like being raised by a very kind satnav. She cycles.
 : He's looking into his cup. He has said what happened, and seems to be waiting to see whether we carry on.
 * "I saw your tea ripple once. It's still wired." -> RIPPLE
-* "Don't change. I'd love to feel nothing." -> ENVY
+* "I envy you. It must be restful, not feeling things." -> ENVY
 * "Very kind is not a bad thing to be raised by." -> KIND
 
 == RIPPLE
@@ -169,6 +169,7 @@ Zovu (smile): No. She did say "very". I've gone back to that a number of times.
 -> DEBRIEF
 
 == DEBRIEF
+fade street_night
 : He drives me home, and fills in a form on his knee outside the shop.
 Zovu (neutral): Two minors. Undue hesitation, and smelling of fish. I'd like to see you again, to work on the first.
 You: And the wrench?

@@ -10,7 +10,7 @@ Viz (eyesnarrow): Back corner. The dungeon cabinet. He comes in once a year, sam
 Viz (neutral): Never makes a sound. Just goes down and down, hitting skeletons. It's upsetting the other customers.
 move Viz to OSLeft
 show Zovu at Right
-: He's on the fortieth floor. His face is perfectly serene. The joystick has been bent to an angle of about twenty degrees.
+: He's on the ninetieth floor. His face is perfectly serene. The joystick has been bent to an angle of about twenty degrees.
 Zovu (neutral): Good evening, {$PlayerFirstName}. I'm late. That's what happened. Excuse me, there's a bat.
 sound thud
 Zovu (closedmouthsmile): You should try it some time. It's a one-way system with consequences.
@@ -20,7 +20,7 @@ Zovu (thinking): I think I'd like to be driven somewhere. I've never asked that 
 Zovu (concerned): I give them all day. Left at the end, third exit. I'd just like to look out of a side window, for once.
 * "Of course. Where would you like to go?" -> WHERE
 * Take the keys, and don't say where. -> DRIVE
-* "What you need is a go on the dance machine." -> CHEER
+* "Let's cheer you up first. There's a dance machine." -> CHEER
 
 == WHERE
 AddDad Zovu
@@ -65,7 +65,7 @@ Zovu (uncomfortable): I used the second brake. She never knew. Neither did he. H
 music stop
 : The tea is trembling in the cup. He puts it down on the gravel.
 Zovu (neutral): So I filled in the form. And he read it, and put the van keys on my knee, and walked home. He didn't even shout.
-* "Couldn't you have passed him, just for one trip?" -> MAYBE
+* "One trip, on quiet roads. He might have been fine." -> MAYBE
 * "You did the right thing." -> RIGHT
 * "He didn't see her. You did. That's what happened." -> HAPPENED
 
@@ -101,7 +101,7 @@ Zovu (uncomfortable): I think it may be a noise.
 Zovu (neutral): I can't, though. I know what it's like to be next to. I won't have anybody sit through that on my account.
 : There's nobody for three miles but me, and a sign about litter.
 * "I'll be in the car with the radio on." -> EARS
-* "Come on! Get angry! He was a bully, say it!" -> GOAD
+* "Let it out! Come on! I can take it!" -> GOAD
 * "I'll shout too. Then it's just a duet." -> TOGETHER
 
 == EARS
@@ -136,7 +136,7 @@ Zovu (embarrassed): I sounded exactly like him.
 : He's come back to the car. The one hair on top of his head is standing straight up. He can't look at me.
 * "I didn't hear a thing." -> NOTHING
 * "He aimed it at a boy. You aimed it at a lake." -> AIMED
-* "You did, a bit. It must run in the family." -> LIKE
+* "You've got his lungs. He'd be proud." -> LIKE
 
 == NOTHING
 AddNad Zovu
@@ -153,7 +153,7 @@ Zovu (blushysmile): Then it's the same engine, but it's not the same driving. I 
 
 == LIKE
 AddBad Zovu
-Zovu (concerned): Yes. That's what I've always been afraid of.
+Zovu (concerned): I have got them, haven't I? I'd hoped they'd gone to a cousin.
 : He smooths the hair down. I watch him go round inside himself, shutting windows.
 -> DOWNHILL
 

@@ -7,7 +7,7 @@ var DadEndingKey = ""
 == START
 AddDadMinMax Zovu min=30 max=40
 set Warmth = 0
-view garage
+view garage_done
 music Zovu
 : Sunday. The sheet is off, and folded. Rovivu has been over the engine and pronounced it "smug".
 show Zovu at Right
@@ -61,13 +61,14 @@ music stop
 Zovu (mouthopen)
 Zovu (embarrassed): I've stalled. I haven't stalled since I was seventeen. He was sitting where you are.
 : His knuckles are white. He has ducked his head, very slightly, away from my side of the cab.
-* "WHAT DO YOU CALL THAT, THEN?" -> JOKE
+* Make him laugh. Do his father's voice. -> JOKE
 * "It's probably the clutch. It's been standing." -> CLUTCH
 * "That was a stall. In your own time." -> OWNTIME
 
 == JOKE
 AddBaddy Zovu
-: It's meant to be his father, and it's meant to be funny. He flinches from head to foot.
+You: WHAT DO YOU CALL THAT, THEN?
+: It's a good likeness. He flinches from head to foot.
 Zovu (uncomfortable): Ha. Yes. Very good.
 -> FATHER
 
@@ -89,7 +90,7 @@ Zovu (blushysmile): No wonder they send me Christmas cards.
 == FATHER
 GameSavePoint
 sound engine
-fade driving_lot
+fade street
 music Town
 : The second time, it goes. We go through the town at a stately twenty, with the cups chiming on their hooks.
 : People come to their doors.
@@ -97,6 +98,7 @@ music Town
 Zovu (surprised): It pulls very slightly to the left. Five years, and I never knew that about it.
 You: Is that bad?
 Zovu (excited): No. It's a <em>characteristic</em>.
+fade driving_lot_van
 : Old Mr Zuro is waiting at the driving school, on a kitchen chair that he has brought himself. He's wearing a tie.
 : He goes round the van with his hand flat on the paint, seeing it that way. "WHO'S BEEN AT THESE NUTS?" he says.
 Zovu (neutral): I have, Dad.
@@ -108,14 +110,14 @@ Zovu (embarrassed): Moving on. Dad, this is two acres of private land. The gate'
 Zovu (concerned): I can't give you the coast. I'd sign that form again. But I can be your eyes as far as the hedge, if you'd like to drive.
 : The old man says nothing for so long that I check on him. Then he holds out his hand for the keys.
 Zovu (uncomfortable): There's no second brake in that van, {$PlayerFirstName}. I've never sat in that seat without one. I'd only have my voice.
-* "It stopped thirty penguins." -> VOICE
+* "That voice has got two thousand people home." -> VOICE
 * "I'll run alongside with a brick." -> CHOCK
-* "Then you drive, and let him hold the wheel." -> SWAP
+* "Then play safe. You do the pedals and he can steer." -> SWAP
 
 == VOICE
 AddZidod Zovu
 set Warmth += 2
-Zovu (eyebrowsmile): It did, didn't it? And they had no reason to trust me.
+Zovu (eyebrowsmile): It has, hasn't it? I've only used the pedal eleven times. I just like to know it's there.
 Zovu (smile): Get in the back, would you? I'd like someone there who knows what it's costing.
 -> COAST
 
@@ -152,14 +154,14 @@ Zovu (concerned): She's at university, Dad.
 : "Good," he says. "Good lad." And then, "IS THIS A CONE?"
 Zovu (blushysmile): It was.
 : We stop where we started. Zovu turns round in his seat. His face is wet, and he doesn't know who to report it to.
-* "Mr Zuro, I think you owe your son an apology." -> SORRY
+* "Mr Zuro, is there something you'd like to say to him?" -> SORRY
 * Pass him a corner of gingham. -> TISSUE
 * Light the stove, and put on two eggs. -> EGGS
 
 == SORRY
 AddBaddy Zovu
 : The cab goes cold. The old man's jaw comes out like a drawer.
-Zovu (concerned): He'd just made it, {$PlayerFirstName}. That was it. That was the whole thing, and it took him five years.
+Zovu (concerned): He's just said it, {$PlayerFirstName}. That was it. That was the whole thing, and it took him five years.
 -> SUNSET
 
 == TISSUE
@@ -179,8 +181,8 @@ You: I brought two. I'm going for a walk round the hedge.
 -> SUNSET
 
 == SUNSET
-fade overlook
-: We drop his father home, and then, since nobody says not to, we keep going up the hill. The dial says fourteen miles.
+fade overlook_van
+: It's dusk when we drop his father home. Then, since nobody says not to, we keep going up the hill. The dial says seventeen miles.
 Zovu (smile): He wants to do it again next Sunday. Anticlockwise. He says I'm to take it on the real one and tell him what we got wrong.
 : He reaches under the seat and brings out the long red case.
 Zovu (neutral): One torque wrench. It's been very patient with me.
@@ -212,6 +214,8 @@ Zovu (neutral): I'd like to give you some feedback, if that's all right. I'll st
 Zovu (concerned): But I find I'm still covering the brake with you. I've only just learned what it's like not to.
 You: So it's a fail.
 Zovu (closedmouthsmile): We say "not this time". It's a very common result. Some of my favourite people have had it.
+move Zovu to OSRight
+fade street_night
 : He drives me home, and waits until I've got the door open. He'd do that for anyone. That's rather the trouble.
 set RomancedDad = "Zovu"
 set DadEndingKey = "Zovu_Bad"

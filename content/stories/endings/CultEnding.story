@@ -7,7 +7,7 @@ var RovivuEndingKey = ""
 set RomancedDad = ""
 set DadEndingKey = "Lodge"
 set RovivuEndingKey = "Rovivu_Lodge"
-view flat
+view flat_night
 music stop
 : I wake at three in the morning, for no reason. The flat is perfectly quiet. It is neither warm nor cold.
 sound static

@@ -117,12 +117,13 @@ end
 -> SHED
 
 == VOROV_GOOD
-fade treehouse
+fade treehouse_done
 music Vorov
 show Vorov at Right
 : In October, Vorov and I take the train to the sea. He stands in front of it for an hour, with his cap under his arm.
 : He doesn't say a word then, or all the way home.
 : It isn't until we're up in the treehouse, with the rain on the tin, that I ask.
+: We have to sit at one end. The twins have taken up carpentry, and there's talk of a prow.
 Vorov (thinking): It was just some water.
 You: I'm sorry.
 Vorov (bigsmile): No, no. It was just some water, and it went on being just some water, <em>all the way to the edge</em>. I'd never have dared.
@@ -148,14 +149,14 @@ move Vorov to OSRight
 -> SHED
 
 == VUDIV_GOOD
-fade garden
+fade garden_spring
 music Vudiv
 show Vudiv at Right
 : By spring, the lawn has come up in daffodils, four at a time. The post is arriving later than it has in twenty-eight years.
 Vudiv (smile): People keep giving me tea. Turns out they've all got <em>insides</em>, the houses. Twenty's got a piano.
 : He's whispering. On his chest, in a hat like an egg cosy, his granddaughter has been asleep since ten past two.
 Vudiv (bashful): Can't feel either leg. Itch on my nose since half past. What's the time?
-You: One hour, fifty-one minutes.
+You: One hour, thirty-five minutes.
 Vudiv (bigsmile): Get it in the book.
 : I scratch his nose for him. There's a new brass plate on the rail behind us. It says VUDIV AND TWELVE, and no date.
 Vudiv (shy): Here comes the van, look. Over the hill. Somebody else can get it.
@@ -177,7 +178,7 @@ move Vudiv to OSRight
 -> SHED
 
 == ZAZEVE_GOOD
-fade clock_room
+fade clock_room_done
 music Zazeve
 show Zazeve at Right
 : Sundays, now, are a hundred and forty turns. I have developed one enormous shoulder.
@@ -207,12 +208,12 @@ move NormieZazeve to OSRight
 -> SHED
 
 == ZOVU_GOOD
-fade overlook
+fade overlook_van
 music Zovu
 show Zovu at Right
 : The real coast takes us three weeks. We ring his father every night, and are told that we're doing it in the wrong order.
 : On the last night we pull in at the overlook, with two thousand miles on the dial and a dent we've both grown fond of.
-: Somewhere up north he got out a small brush, crossed out "Someday", and wrote "Today".
+: He has bought a small brush. In the morning he's going to cross out "Someday", and write "Today".
 Zovu (smile): The lighthouse <em>was</em> overrated. He'll be so pleased.
 Zovu (excited): And I shouted at that caravan! Did you hear? I said, "Oh, come <em>on</em>!" And then it was over, and I had a sandwich!
 : Far below, a small pair of headlamps is leaving town by the hill road, quite slowly, forwards.
@@ -223,7 +224,7 @@ move Zovu to OSRight
 -> SHED_TOGETHER
 
 == ZOVU_BAD
-fade driving_lot
+fade driving_lot_van
 music Zovu
 show Zovu at Right
 : On Sundays, if I'm passing the driving school, I stop and look over the hedge. The van goes round and round, bellowing.
@@ -252,7 +253,7 @@ move Raduvi to OSRight
 -> SHED_TOGETHER
 
 == RADUVI_BAD
-fade flat
+fade flat_night
 music Raduvi
 : I still have the radio on, most nights. It comes in very clearly now.
 show Raduvi at OSRight
@@ -268,7 +269,7 @@ move Raduvi to OSRight
 -> SHED
 
 == VOZ_GOOD
-fade cafe
+fade cafe_done
 music Voz
 show Voz at Right
 : The blackboard says FOUR TILL EARLY. You have to book, on Fridays. People have started staying up on purpose.
@@ -296,7 +297,7 @@ move Voz to OSRight
 -> SHED
 
 == REVOVI_GOOD
-fade magic_shed
+fade magic_shed_done
 music Revovi
 show Revovi at Right
 : On Saturdays he teaches. Six children, and a tall one of twelve who once told him not to be scared.
@@ -325,7 +326,7 @@ move Revovi to OSRight
 -> SHED
 
 == SHED_TOGETHER
-fade backyard
+fade backyard_shed
 music Tender
 SetAchievement FINISHED_TOGETHER
 : There's a patch of ground behind the tool library, eight feet by six. I've had the figures for a long time.
@@ -338,7 +339,7 @@ sound saw
 -> CLOSE
 
 == SHED
-fade backyard
+fade backyard_shed
 music Tender
 : There's a patch of ground behind the tool library, eight feet by six. I've had the figures for a long time.
 : One Saturday I sign out a saw, in my own name, for two weeks. It's just a little job.

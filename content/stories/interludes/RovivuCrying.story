@@ -1,7 +1,7 @@
 var RovivuCourage = 0
 
 == START
-view flat
+view flat_night
 music stop
 : It's late when I get in. There's a kitbag in the middle of the floor, and everything that was packed in it is out again.
 : A pair of boots is sticking out from under the sink. There is nothing wrong with the sink.

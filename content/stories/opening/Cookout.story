@@ -2,8 +2,9 @@
 view backyard
 music Town
 sound sizzle
-: Saturday. One barbecue, and seven men standing round it with their hands behind their backs.
-: I come through the gate with the macaroni. It goes quiet. Somebody slides the tongs out of sight, just in case.
+: Saturday. The cookout turns out to be in my own back yard. It always has been, and nobody has liked to mention it.
+: One barbecue, and seven men standing round it with their hands behind their backs.
+: Rovivu makes for the burgers. I follow with the macaroni. It goes quiet. Somebody slides the tongs out of sight, just in case.
 show Duzo at Left
 Duzo (smirk): He hasn't brought the ledger. I had him searched. Carry on.
 move Duzo to OSLeft
@@ -15,6 +16,7 @@ move Zovu to OSLeft
 move Vorov to OSRight
 show Vudiv at Left
 Vudiv (excited): Twelve! Plate? Fork? Other fork? I'm doing laps, shout if you want anything from the far end.
+Vudiv (smile)
 show Voz at Right
 Voz (concerned): Who's let this macaroni go out with no top on it? Poor lamb. It only wants a minute with a...
 Voz (wince): ...with a warm look.

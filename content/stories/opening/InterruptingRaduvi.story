@@ -26,10 +26,12 @@ Raduvi (intensesmile2): He's sorry. And isn't it lovely to hear somebody say so?
 sound click
 : He starts a record and the lamp goes out. So does he.
 Raduvi (shy): It's, um. Second on the left. The toilet.
+sound door
+Raduvi (resigned): Oh. And that's Duzo. My sister. She's, um. The mayor.
 show Duzo at Left
 Duzo (annoyed): Raduvi, I've brought your soup. Who's this? Has he got a permit?
-Raduvi (resigned): My sister. Duzo. She's the mayor.
-Duzo (smirk): The tool man. That's the longest talk my brother's had since Easter, so I'll overlook the trespass.
+Raduvi (concernedsmirk): He's, um. From the tools.
+Duzo (smirk): So this is him. That's the longest talk my brother's had since Easter, so I'll overlook the trespass.
 Duzo (sideeye): The dads are having a cookout on Saturday. You're coming. It's not an invitation, it's a by-law.
 : On my way out I brush against the thermostat. Raduvi, without turning round, says very clearly: "Sixty-eight."
 move Duzo to OSLeft

@@ -13,6 +13,8 @@ Rovivu (thinking): That railcar's got a sticky injector. Third cylinder. Hear it
 Rovivu (smile): One summer, Dad. I get you unpacked, the polar station says yes, and I'm off to the bottom of the world.
 You: You sound very sure.
 Rovivu (determined): They've got four generators and nobody who loves them.
+Rovivu (smile)
+: The halt has a staff of one, with a badge: RODA. TICKETS, SIGNALS, GERANIUMS.
 show Roda at Left
 Roda (Neutral): End of the line. All change. Most people don't, but I'm obliged to suggest it.
 Roda (Inquisitive): Singles or returns?
@@ -29,9 +31,7 @@ Rovivu (eyerollsmile): There's a spreadsheet. It has a tab called "Retreat".
 
 == PASS
 Roda (Surprised): You're never the new tool man? Three years that place has been shut. I've been stirring paint with a signal flag.
-Roda (Neutral): You'll need a resident's card. Name and photograph. Booth's behind the milk churns.
-Rovivu (suspicious): Hold on. You slept against the window for five hours. You've got the emergency instructions printed on your cheek.
-Rovivu (smile): New town, Dad. Nobody here knows what you look like. Go and decide.
+Roda (Neutral): You'll need a resident's card. Name and photograph. Booth's in the high street. Take the trolley; it needs the exercise.
 move Roda to OSLeft
 move Rovivu to OSRight
-TransitionSwipeIn BuildADad loadAfter=true blockName=none setGameState=false
+TransitionSwipeIn IntroPart2 loadAfter=true blockName=START setGameState=false

@@ -1,11 +1,16 @@
+# The player still has no name or face.
+
 == START
 view street
 music Town
-: One resident's card, still warm. Fourteen boxes. One borrowed luggage trolley that pulls to the left.
+: Fourteen boxes, and one borrowed luggage trolley that pulls to the left.
 show Rovivu at Right
-Rovivu (inquisitive): Baker, post office, clock that's wrong. Which one's ours?
+Rovivu (inquisitive): Wool shop. Baker. Pub. Which one's ours?
 You: The advert said we'd know it by the sign.
-Rovivu (smirk): There's one down there with a wasps' nest in the second O.
+Rovivu (smirk): There's one there with a wasps' nest in the second O.
 You: That'll be home.
+Rovivu (suspicious): Card first. And hold on. You slept against the window for five hours. You've got IN AN EMERGENCY printed on your cheek.
+: The photograph booth stands outside the post office, with its curtain open and its little stool wound right down.
+Rovivu (smile): New town, Dad. Nobody here knows what you look like. Go and decide.
 move Rovivu to OSRight
-TransitionSwipeIn NewHouse loadAfter=true blockName=START setGameState=false
+TransitionSwipeIn BuildADad loadAfter=true blockName=none setGameState=false

@@ -1,7 +1,7 @@
 var RovivuCourage = 0
 
 == START
-view flat
+view flat_night
 music Comic
 : Friday night. We have to bring a dish tomorrow, and this family has one dish.
 show Rovivu at Right

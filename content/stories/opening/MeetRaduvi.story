@@ -1,11 +1,11 @@
 == START
-view flat
+view flat_night
 music Night
 : Two in the morning. The new ceiling has all the wrong cracks. I give up and turn on the radio.
 sound static
 show Raduvi at OSRight
 SetCutOut Raduvi active=true Position=[340,150,0] AnimateScale=true ScaleStart=[0.2,0.2,1] AnimateTime=0.5
-Raduvi (intensesmile): This is Pell FM, and this is the Night Shift. If you're up, you're in good company. If you're not, well done.
+Raduvi (intensesmile): I'm Raduvi, and this is the Night Shift. If you're up, you're in good company. If you're not, well done.
 : It's a voice like a warm bath with the lights off.
 Raduvi (winksmile): There's a lamp on over the tool library tonight. First in years. Whoever you are: the third stair creaks. You'll love it.
 Raduvi (vulnerable): And as always, to anyone across the water. Wrap up warm.
@@ -16,8 +16,8 @@ fade street
 music Town
 : In the morning, a man in a blue jumper is standing outside the shop, trying to get past it without being seen.
 show Raduvi at Right
-You: Morning! I'm {$PlayerFirstName}. I'm looking for a Raduvi, about a soldering iron.
-Raduvi (shy): Oh. Um. That's. Yes.
+You: Morning! I'm {$PlayerFirstName}. You wouldn't know who's got my soldering iron?
+Raduvi (shy): Oh. Um. That's. Me.
 : Four words, none of them above a murmur. But I'd know that bath anywhere.
 * "You were right about the third stair." -> STAIR
 * "It's you! Do the voice!" -> VOICE

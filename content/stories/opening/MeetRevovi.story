@@ -3,7 +3,8 @@ var IFuckedRevovi = 0
 == START
 view pub
 music Revovi
-: The pub is called the Loose Plank. I order a half, reach for my wallet, and find the seven of clubs.
+: In the Loose Plank I order a half, reach for my wallet, and find the seven of clubs.
+: "Revovi," says the landlord, without looking up. "Give it back."
 show Revovi at Right
 Revovi (smile): Was that your card?
 You: No. Mine's a debit.

@@ -2,7 +2,7 @@
 view bakery
 music Voz
 sound bell
-: I follow my nose to the bakery. It's gone three, and there's nobody behind the counter but a large heap of aprons.
+: Third entry: Voz, at the bakery. It's mid afternoon, and there's nobody behind the counter but a large heap of aprons.
 show Voz at Right
 Voz (surprised): I'm up. I'm up. What are we, Tuesday?
 Voz (eyesclosedsmile): Sorry, love. I start at three in the morning, so this is about midnight for me. Voz. You're the tools.

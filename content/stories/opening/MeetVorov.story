@@ -1,7 +1,7 @@
 == START
 view pier
 music Vorov
-: The ledger gives the next address as "the lake". I go and stand beside it.
+: Next in the ledger is a Captain Vorov, whose address is given as "the lake". I go and stand beside it.
 sound horn
 show Vorov at Right
 Vorov (bigsmile): Stand clear, there! Make way for the <em>Reasonable Endeavour</em>, out of Overwater with a cargo of nine souls and a spaniel!

@@ -20,7 +20,9 @@ ZazeveNoOne (smolder): There is always a play on, sir. Some of us have troubled 
 -> NAME
 
 == NAME
+ZazeveNoOne (thinking): But we have not been introduced. Stay there. I prefer to do it from the shadows.
 move ZazeveNoOne to OSRight
+: He goes behind a buttress, waits for a cloud to clear the moon, and emerges.
 show Zazeve at Right
 Zazeve (smile): Zazeve Derarozuve, Keeper of the Tower. And you are the man with the dreadful book. I have felt you drawing nearer.
 You: One long ladder. Seven years.

@@ -4,13 +4,14 @@ music Zovu
 sound engine
 : At the driving school, a small car is going backwards through a line of cones, collecting all of them.
 sound crash
-: It comes to rest in a hedge. The passenger door opens, and a man steps out holding a full cup of tea.
+: It comes to rest in a hedge. The passenger door opens, and Mr Zuro, proprietor, steps out holding a full cup of tea.
 show MrZuro at Right
 MrZuro (neutral): Thank you, Mrs Ozder. That was a hedge. We'll talk about how we might have known.
 : The tea has not so much as a ripple on it.
-MrZuro (smile): Good morning. Mr Zuro. You're standing in the reversing area, but then so is everybody, when Mrs Ozder is driving.
+MrZuro (smile): Good morning. You're standing in the reversing area, but then so is everybody, when Mrs Ozder is driving.
 You: {$PlayerFirstName}, from the tool library. I'm not a learner.
 move MrZuro to OSRight
+: He walks away round the car, applies the handbrake through the window, and comes back off duty. It looks exactly the same.
 show Zovu at Right
 Zovu (closedmouthsmile): Then it's Zovu. Though I'd gently question the second part.
 * "How are you so calm?" -> CALM

@@ -6,12 +6,13 @@ music Night
 : Not in the flat. Not on the pier. The phone rings in the pocket of a jacket on our banister.
 : Rovivu is a grown adult, and I am perfectly calm. I'm running because it's downhill.
 : Then I hear it, from the bottom of the town. Tick, tick, tick. No <em>tock</em>.
-fade railway_halt
+fade railway_halt_night
 sound engine
 show Roda at Left
 Roda (What the Hell): Is this yours? It came out of the dark and got under my train.
+Roda (Neutral)
 show Rovivu at Right
-Rovivu (excited): Dad! Third cylinder! It died at the platform with sixty people on, and the depot said Tuesday.
+Rovivu (excited): Dad! Third cylinder! It died at the platform with the whole bowls club on, and the depot said Tuesday.
 Roda (Surprised): Did it with a hairgrip and a kebab skewer. Lying in a puddle. By the light of a vending machine.
 Rovivu (shy): I heard it stall from the garden. Sorry. I should have said. It was the first time all week I knew what to do.
 * "You scared the life out of me." -> SCARED

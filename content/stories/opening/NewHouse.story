@@ -2,13 +2,16 @@
 view tool_library
 music Town
 sound door
+: My resident's card is still warm when I put my shoulder to the door.
 : The tool library smells of linseed oil and long afternoons. Every tool hangs inside its own painted outline.
 show Rovivu at Right
 Rovivu (excited): They've got a valve spring compressor. Dad. It's got a <em>little shelf</em>.
+Rovivu (neutral)
 : Seven of the outlines are empty. It looks like the scene of a very handy crime.
+: Somebody sighs. It's Mr Erozo, who signed my letter of appointment and added "sorry" in pencil.
 show ZerezavodarErozo at Left
 ZerezavodarErozo (depressed): You've noticed. People do.
-ZerezavodarErozo (neutral): Zerezavodar Erozo. Librarian, retired. You'll be {$PlayerName}. I'm so sorry.
+ZerezavodarErozo (neutral): Zerezavodar Erozo. Librarian, retired. You'll be {$PlayerName}. And you had such a nice life.
 sound thud
 : A ledger lands on the counter. On the cover, in worn gold: MEASURE TWICE.
 ZerezavodarErozo (grief): Forty years, thirty thousand loans, and all came home but seven. I see them when I close my eyes.
@@ -37,6 +40,7 @@ ZerezavodarErozo (depressed): Oh dear. You're one of them.
 
 == STAMP
 GameSavePoint
+Rovivu (neutral)
 ZerezavodarErozo (neutral): Here are the keys, and here is the stamp. A word of advice: nobody keeps a tool that long because they're using it.
 ZerezavodarErozo (smile): It would be nice to see the wall full. I don't expect it. But it would be nice.
 move ZerezavodarErozo to OSLeft

@@ -11,6 +11,7 @@ wait 4.4
 call YouDied.cheatDeath
 music Vudiv
 : No, I'm only winded. At my age it takes a moment to tell.
+: There's a name badge lying on my chest. It says VUDIV. A hand comes down and collects it.
 show Vudiv at Right
 Vudiv (surprised): Sorry! Sorry. My fault. Blind corner, heavy bag, bit of a tailwind. Anything broken? Anything <em>bent</em>?
 : It's snowing envelopes. He catches most of them before they land.
