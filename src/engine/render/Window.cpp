@@ -39,8 +39,8 @@ SDL_Window* createWindow(const AppOptions& options) {
   if (options.headless) return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                          options.height, flags);
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          options.width, options.height, flags);
 }
 
 }  // namespace
@@ -48,13 +48,14 @@ SDL_Window* createWindow(const AppOptions& options) {
 Window::Video::Video(bool headless) {
   if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("Cannot open a window: {}", SDL_GetError());
-  // Without a display SDL settles for a driver that shows nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Error("Cannot open a window: there is no display");
-  }
+  // Left to itself, SDL settles for a driver that shows nothing, and has Wayland complain where there is
+  // none.
+  const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!chosen)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!chosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) throw Error("Cannot open a window: {}", chosen ? SDL_GetError() : "there is no display");
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
