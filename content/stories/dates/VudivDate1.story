@@ -90,9 +90,9 @@ Vudiv (thinking): Right. And after that?
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Fishing loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view lakeside
 music Vudiv
 show Vudiv at Right

@@ -67,9 +67,9 @@ Vudiv (neutral): You do the catching. I'm in training. Don't tell me the time ti
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Fishing loadAfter=true blockName=EASY setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view lakeside
 music Tender
 show Vudiv at Right
