@@ -182,8 +182,9 @@ Raduvi (concernedsmirk): No. Thank you. That's considerate.
 Raduvi (intensesmile): That's all from the Night Shift. My thanks to a man with soot on his face, who kept you company without your knowing.
 Raduvi (vulnerable): And to anyone across the water. Wrap up warm.
 sound click
+Raduvi (neutral)
 fade street
-: Outside it's getting light. He blinks at it like something found under a pot.
+: Outside, the day has started without us. He blinks at it like something found under a pot.
 Raduvi (shy): You didn't take the, um.
 You: It was still warm. I'm not insured to carry it warm.
 Raduvi (smile): It hasn't been plugged in for years.

@@ -41,6 +41,7 @@ Raduvi (laugh): That one's not for saying. That's more of a, um. That's a privat
 
 == MAST
 GameSavePoint
+Raduvi (neutral)
 fade mast_hill
 music Raduvi
 : The mast stands on the bald top of the hill, humming on one note, with a red lamp at the tip. The sun is just going.

@@ -124,7 +124,7 @@ Raduvi (intenseconcerned): You <em>saw</em> that. Could you wait outside, please
 GameSavePoint
 move Raduvi to OSRight
 fade street_night
-: I end up on the step. The whole town is silent. Windows are open, and in every one of them a radio is playing nothing.
+: I end up out in the street. The whole town is silent. Windows are open, and in every one of them a radio is playing nothing.
 : Nobody turns it off. Nobody rings in. A man goes by with a dog, and they're both walking on tiptoe.
 show Duzo at Left
 Duzo (pursedlips): Thirty-five minutes of dead air. That's a breach of the licence. I shall have to write to myself.
@@ -135,7 +135,7 @@ move Duzo to OSLeft
 fade radio_studio
 music Tender
 show Raduvi at Right
-: When I go back in, he's sitting on the floor with the receiver in his lap, and his headphones on the desk.
+: When I go back in, he's sitting on the floor with the receiver in his lap, and the flex wound round him twice.
 Raduvi (vulnerable): He answered.
 : I'd give a year of my life to know the rest.
 * "Tell me all about it." -> TELL
@@ -170,8 +170,11 @@ Raduvi (shy): It's not a fuel thing. He takes his breaks on the ferry. Two a nig
 Raduvi (vulnerable): He says he's been wrapping up warm for four years, and he's absolutely boiling.
 : He laughs until he has to be given the tablecloth. Then he climbs back into the chair and finds the microphone.
 Raduvi (intensesmile): Sorry about that, everyone. Thank you for having it with me. Here's a cello.
+Raduvi (smile)
+move Raduvi to FarRight
 fade mast_hill_done
 : After closedown we walk up to the mast to see it working. It looks exactly the same. We admire it for some time.
+move Raduvi to Right
 Raduvi (neutral): I'm going over on Thursday. For a breakfast. He says I can bring one card.
 You: Which one will you take?
 Raduvi (thinking): I thought a blank. Just to hold.

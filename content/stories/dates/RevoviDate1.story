@@ -125,6 +125,7 @@ Revovi (smile): There. Was that so terrible? I shall treasure it.
 == SHED
 GameSavePoint
 Revovi (neutral): I suppose you'll want to visit your saw. It's at home. It's been very happy with us.
+move Revovi to FarRight
 fade magic_shed
 music Tender
 : His shed is bigger inside than out, which he says is just shelving. Doves mutter in the rafters.
@@ -163,6 +164,8 @@ Revovi (smile): Nineteen. One can always do another coat. It's a wonderful way o
 
 == TEA
 GameSavePoint
+move Revovi to Right
+pan magic_shed
 : He makes tea, with his back to me, and brings it over in two trips. Both cups are only half full.
 Revovi (neutral): I'll tell you what I miss. It isn't the applause. It's the moment just before, when they've stopped breathing.
 Revovi (thinking): Six hundred people, all wrong about the same thing, and so happy. And I was the only one who knew it was just work.

@@ -51,6 +51,7 @@ sound saw
 Revovi (inquisitive): Well? How was it?
 You: I'd like to do some more. Have you got any other furniture?
 Revovi (laugh): Save it for tonight, you animal.
+Revovi (neutral)
 fade theatre
 music Night
 GameSavePoint
@@ -91,6 +92,7 @@ Revovi (shy): That's all I was asking. I didn't know it till you'd stopped.
 GameSavePoint
 music Revovi
 sound applause
+Revovi (smile)
 fade theatre_show
 : The curtain goes up. He walks into the light, right into the middle of it, and holds up both hands. They shake like leaves.
 Revovi (smile): Ladies and gentlemen. Nothing in this one. Nothing in this one. As you can see, I couldn't hold it if there were.
@@ -100,6 +102,7 @@ Revovi (flirty): But I do now mix the finest cocktail in the county.
 : Then somebody in Row F lets out a great honk of a laugh, and the whole house comes down after her.
 : He does twenty minutes. He drops the egg, on purpose. He drops it again, not on purpose, and gets a bigger laugh.
 Revovi (excited): And now! For thirty-one years I asked somebody to lie in a box and trust me. I never once asked what it was like.
+move Revovi to FarRight
 : He climbs in. I close the lid and do up the catches. His head sticks out of the end, quite grey.
 music stop
 Revovi (anxious): {$PlayerFirstName}. Don't move your lips. I can't find the knee-board. I can't remember any of it. I'm just a man in a box.
@@ -144,6 +147,8 @@ music Revovi
 : I swing the two halves apart. His feet wave. His face, upside down, is running with tears into his hair.
 Revovi (laugh): Oh, it's <em>marvellous</em>! Vezna, you never said! You can see all the ceiling!
 sound applause
+move Revovi to Right
+pan theatre_show
 : I put him together and let him out, and they stand up. He takes the bow.
 : Then he turns, and holds out a hand to bring me forward.
 : It's shaking so hard that it's a blur. The whole town is looking at it.

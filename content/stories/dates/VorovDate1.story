@@ -39,6 +39,7 @@ Vorov (concerned): I bought some milk.
 
 == TIKI
 GameSavePoint
+Vorov (neutral)
 fade tiki_bar
 : The tiki bar is the only tropical thing for nine hundred miles. Every carved idol has been knitted a scarf.
 Vorov (smile): Two Shipwrecks, please. It's pineapple juice with a biscuit sunk in it. I never drink within a day of the helm.

@@ -52,6 +52,7 @@ Vorov (neutral): She's visiting her husband in the hospital. Every day since the
 : Next to the chart is a crayon drawing of a tree. It has a drawbridge, three masts and what seems to be a whale in a bath.
 Vorov (smile): The twins' work. They took it down from dictation. They never gave me a minute's peace, and they never gave me a point.
 Vorov (bigsmile): Which reminds me. I have a standing appointment on the pier, and I need a second.
+Vorov (neutral)
 fade arcade
 music Comic
 : The pier arcade belongs to Viz, who has the only key to the claw machine and sleeps perfectly well.
@@ -180,6 +181,7 @@ Vorov (concerned): It's council issue.
 -> HOME
 
 == HOME
+Vorov (neutral)
 fade street_night
 : He walks me to the shop. It takes four minutes, and he lets it be four minutes.
 Vorov (neutral): They're home at the end of the month. One night, between trains.

@@ -47,6 +47,7 @@ Vorov (smile): I can sail with that. Put the otters down too.
 GameSavePoint
 : Rovivu has left the barrow by the door with its wheel greased, and a note on it that says NO SPEECHES ON LADDERS.
 : We load it with saws, screws and sandwiches, and push it up the hill. He doesn't narrate. It's eerie.
+Vorov (neutral)
 fade treehouse
 : The larch is where it has always been. We turn the top board over, and under the silver it's still the colour of salmon.
 Vorov (thinking): I bought this the week they learned to swim. I remember, because I drove it home with two wet towels on top.

@@ -50,6 +50,7 @@ You: Voz, it's Lake Days. It's the eel parade.
 Voz (surprised): That's never this week.
 You: There's been bunting up for ten days.
 Voz (wince): I thought that was left over. I only see the square in the dark, love. I thought it was <em>washing</em>.
+Voz (neutral)
 fade festival
 music Comic
 : By half past one there are two thousand people between us and the boathouse, and a brass band dressed as elvers.
@@ -102,6 +103,7 @@ Voz (tearysmile): Look at their faces. That's the bit I do it for. I get about t
 : One of the brides runs over and begs him to stay for the dancing. It starts at eight. He says he'll certainly try.
 Voz (kindasadsmile): They always ask. I've done two hundred weddings and I've never seen a first dance. I hear they go round.
 Voz (smile): Come on. I owe you a sit-down, and I've a place that's nothing but chairs.
+move Voz to FarRight
 fade cafe
 music Tender
 : He takes me through the bakery, and unlocks the door with the papered glass.
@@ -140,6 +142,8 @@ Voz (kindasadsmile): I've been wanting to say "catenary" for eight years. It doe
 
 == BLACKBOARD
 GameSavePoint
+move Voz to Right
+pan cafe
 : There's a blackboard on the wall. It says VOZ'S, and under that, in curly chalk: OPEN EVENINGS, SEVEN TILL LATE.
 Voz (neutral): I wanted to see what people are like at night. I only ever get them first thing, when they're all crumpled.
 Voz (thinking): I'm told they go shiny. They lean on their elbows and say things they didn't mean to. My Rizi says it's the best part.

@@ -40,6 +40,7 @@ Voz (kindasad): It's had what it needs for thirty-four years. I thought I might 
 
 == SUPPER
 GameSavePoint
+Voz (neutral)
 fade pub
 music Voz
 : Half past six. We move on to the Loose Plank, where he looks about him like a man abroad.
@@ -80,6 +81,7 @@ Voz (smileside): You poor lamb. Have a roll. That one's a good lad.
 
 == SEVEN
 GameSavePoint
+Voz (neutral)
 fade pier
 music Night
 : Five to seven. Ten past. Half past, a personal best. We walk up and down the pier, and he tells me the names of flours.
@@ -117,7 +119,8 @@ Voz (kindasadsmile): I saw one. I saw the end one. That's more than I've had.
 
 == OPENING
 GameSavePoint
-fade cafe
+Voz (neutral)
+fade cafe_night
 music Tender
 : He doesn't want to go to bed yet. He lets us into the café, and takes an envelope from behind the till.
 Voz (neutral): I did open, you know. Or I was going to. Eight years ago, the first of October. I sent out cards.

@@ -7,7 +7,7 @@ var DadEndingKey = ""
 == START
 AddDadMinMax Voz min=30 max=40
 set Warmth = 0
-view cafe
+view cafe_night
 music Voz
 : Monday, three in the morning. We've swept the cobweb off the kindling. Voz is holding the blowtorch like a christening.
 show Voz at Right
@@ -112,6 +112,7 @@ Voz (kindasad): No, it's good of you. It's very kind. I'll just wash my face.
 
 == SERVICE
 GameSavePoint
+Voz (neutral)
 fade cafe_done
 music Town
 sound sizzle

@@ -10,6 +10,7 @@ Vudiv (bigsmile): Twelve! You came! Good shoes. Hold this. And this. Not that, t
 : The sorting office has a stool in it. It's being used to keep a plant on.
 Vudiv (smile): Four hundred and six doors, thirteen miles, nine dogs. Rule of the round: it's not paper. It's somebody's morning.
 Vudiv (inquisitive): You can tell a lot from the outside. Never the inside. I don't guess, I don't peek, I don't tell. Ready? Gone.
+Vudiv (neutral)
 fade street
 : He doesn't walk so much as fall forwards with great accuracy. I keep up by leaving out breathing.
 Vudiv (inquisitive): What were you before, Twelve? You've got an indoor walk.
@@ -55,6 +56,7 @@ Vudiv (smilequisitive): What's the stake?
 You: If you can't, you show me what you've done with my post-hole digger.
 Vudiv (excited): And if I can, you do Harbour Steps on catalogue day. Where? When? What counts as still?
 You: I have two rods in the shop that nobody's borrowed since the old king. We're going fishing.
+Vudiv (neutral)
 fade lakeside
 : The lake is like glass. There's a log by the water, worn smooth by generations of contented behinds.
 Vudiv (uncomfortable): I'll stand. Standing's still still. Sitting wasn't in the bet, you didn't say sitting.
@@ -128,10 +130,10 @@ Vudiv (smile): I've been over a lot of gates for nothing, then.
 == GARDEN
 GameSavePoint
 Vudiv (neutral): Bet's a bet. It's round the back of mine. Walk where I walk. I mean that.
+move Vudiv to FarRight
 fade garden
 music Tender
 : It's a beautiful garden: sweet peas, a pear tree, the lake between two hedges. It appears to have been shelled.
-pan garden/close
 : The whole lawn is holes. They're perfect, two feet deep, and arranged in fours.
 Vudiv (bashful): It's for a bench. Four legs, four holes. That's it there, all cut. I oil it every spring.
 Vudiv (thinking): Only you dig the holes and you think, is that the best view? So you try a bit to the left.
@@ -164,6 +166,7 @@ Vudiv (shy): That's the round. It's nearly as good as having a bench, having som
 -> GATE
 
 == GATE
+move Vudiv to Right
 : The digger is standing in the newest hole, its handles polished dark. I find I've left the receipt book in my other trousers.
 : Through the kitchen window I can see a table with no chairs round it. There's a worn track in the lino, going round.
 You: Where do you eat?

@@ -49,6 +49,7 @@ Vudiv (laugh): I'm never walking again! I am, obviously. Go!
 
 == ROUND
 GameSavePoint
+Vudiv (neutral)
 fade street
 music Vudiv
 : I push and he posts. By the second street we've got it down to a rolling stop. By the fourth he's steering by leaning.
@@ -93,6 +94,7 @@ Vudiv (bashful): She knows there's no tunnel. She grew up here. She says "mind y
 
 == SHORE
 GameSavePoint
+Vudiv (neutral)
 fade lakeside
 music Tender
 : The last door is the boathouse. After it there's only the lake. I set the barrow down, because my arms have come off.

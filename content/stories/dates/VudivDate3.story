@@ -46,16 +46,20 @@ Vudiv (excited): Won't take a minute!
 GameSavePoint
 sound hammer
 : It goes together like a dream. He's had every joint dry-fitted since before Rovivu left school.
+move Vudiv to FarRight
+Vudiv (neutral)
 fade garden_done
 : We drop the legs in, pour the concrete, and check it for plumb. It's a bench. It looks as if it grew there.
 : On the back rail there's a pale oblong with four screw holes, where a brass plate was meant to go.
 Vudiv (bashful): Had it engraved and everything. Two names and a date. It's been levelling the fridge.
 You: Do you want another?
 Vudiv (thinking): They're mostly for dead people, aren't they? "He loved this view." I'd like to get some use out of it first.
+move Vudiv to Right
 Vudiv (inquisitive): Right. Good. Now, before I think. Now?
 You: It says on the bag to leave it four hours.
 Vudiv (surprised): Four <em>hours</em>? I'm ready <em>now</em>! I'll have gone off by then!
 Vudiv (uncomfortable): I can't be here with it looking at me. Get the rods. Somewhere with easy fish. I haven't got a hard fish in me.
+Vudiv (neutral)
 fade lakeside
 : We go to the shallows behind the boathouse, where the fish are known to be gullible.
 Vudiv (smile): I've been practising, you know. Did ninety seconds at the bus stop on Tuesday. Bus stopped. Had to get on it.
@@ -109,6 +113,7 @@ Vudiv (smile): Well, Fourteen's has had a haircut and thinks nobody knows him.
 
 == SIX
 GameSavePoint
+Vudiv (neutral)
 fade garden_done
 : Five to six. The concrete has set. Vudiv stands with his back to the bench and his toes curled over the edge of the lawn.
 Vudiv (uncomfortable): How's it go? Is it knees first? I've lost the knack. I'm going to miss.

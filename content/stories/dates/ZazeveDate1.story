@@ -98,6 +98,7 @@ GameSavePoint
 Zazeve (thinking): There is a gap at the jaw. Permit me.
 : He takes a tiny mirror on a stick from his breast pocket, and fills the crack in four strokes. It's invisible.
 Zazeve (halfsmirk): Nothing hot or chewy for two hours. Come, you have broken something of mine; we are practically intimate. Come up.
+move Zazeve to FarRight
 fade clock_room
 music Tender
 : A hundred and twelve steps. At the top is a room made of moonlight and brass, with the back of the great dial for a window.
@@ -134,6 +135,7 @@ Zazeve (halfsmirk): But you asked first, and so you may live.
 
 == FAULT
 GameSavePoint
+move Zazeve to Right
 You: I'm no clockmaker. But I can't see anything wrong with it.
 Zazeve (neutral): No. You would not. It is an obscure complaint. It lies very deep in the, ah. The escapement. The sub-escapement.
 : He is a magnificent talker and a dreadful liar. His spectacles have steamed up.
@@ -166,6 +168,7 @@ Zazeve (shy): No. You have not. I find that I am considering it, which is most a
 -> DOWN
 
 == DOWN
+Zazeve (neutral)
 fade clock_square
 : He lights me down the stairs. In the square, we lay the ladder back on its cushions, going the long way round the Alderman.
 Zazeve (smile): You will want to leave it with me a little longer. As a pretext.

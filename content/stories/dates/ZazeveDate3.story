@@ -47,6 +47,7 @@ Zazeve (halfsmirk): Three of me. What a dismal evening they would have.
 
 == START_IT
 GameSavePoint
+Zazeve (neutral)
 fade clock_room
 music stop
 : Upstairs he has set out two stools, a flask and a pocket watch. The bats have all come in and hung up along the beam.
@@ -169,6 +170,8 @@ Zazeve (smile): Since you're there. Hold this.
 -> GOING
 
 == GOING
+move Zazeve to FarRight
+Zazeve (neutral)
 fade clock_room_done
 sound tick
 : He sets the pendulum going and nudges the hands up to the watch. It has the same little limp.
@@ -176,6 +179,7 @@ Zazeve (surprised): I thought that was her. It is only how the clock goes.
 You: Will you have it seen to?
 Zazeve (shy): Certainly not.
 Zazeve (smile): I prefer to think that I have inherited it.
+move Zazeve to Right
 fade clock_square_done
 : Half the town is in the square in dressing gowns, looking up. Somebody is complaining about the noise. He's delighted.
 Zazeve (neutral): Your ladder, sir. I have no further excuse for it.

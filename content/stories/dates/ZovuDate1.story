@@ -100,11 +100,12 @@ Zovu (neutral): Thirty. And one in Mrs Ozder's bag, which she's agreed to declar
 : He has refunded her last lesson, and she has used the money to book the next one. I smell powerfully of herring.
 Zovu (smile): You kept your head. I don't often get to watch somebody else be the calm one. It looks tiring.
 Zovu (thinking): I've a sink at home, and some strong soap. It's in the garage. So is your wrench. I'm indicating, you'll notice.
+Zovu (neutral)
+move Zovu to FarRight
 fade garage
 music Tender
-: He rolls up the door and pulls a cord. Something large and round-shouldered is standing under a sheet.
-pan garage/close
-: He folds the sheet back in thirds. It's a camper van, green and cream, and it's the most beautiful object I have ever seen.
+: He pulls a cord. Something large and round-shouldered has been asleep under a sheet, and kicked most of it off.
+: It's a camper van, green and cream, and it's the most beautiful object I have ever seen.
 Zovu (neutral): My father's. He bought it as a wreck, and did it up over sixteen years.
 Zovu (neutral): I held the torch, and was told I was holding it wrong.
 Zovu (smile): Gingham curtains. A rack for two eggs. There's a route marked in the atlas, all the way round the coast.
@@ -140,6 +141,7 @@ Zovu (smile): Most people ask about the engine.
 
 == TEA
 GameSavePoint
+move Zovu to Right
 : I wash. He makes tea on the van's little stove, and we drink it standing outside the van.
 Zovu (neutral): He was a loud man, my father. Is. He taught me to drive, and I can still hear it on certain roundabouts.
 Zovu (thinking): I decided that nobody would ever feel like that in a car with me. And nobody has. Two thousand learners.
@@ -169,6 +171,7 @@ Zovu (smile): No. She did say "very". I've gone back to that a number of times.
 -> DEBRIEF
 
 == DEBRIEF
+Zovu (neutral)
 fade street_night
 : He drives me home, and fills in a form on his knee outside the shop.
 Zovu (neutral): Two minors. Undue hesitation, and smelling of fish. I'd like to see you again, to work on the first.

@@ -45,6 +45,7 @@ Zovu (neutral): If you think so.
 == OVERLOOK
 GameSavePoint
 sound engine
+Zovu (neutral)
 fade overlook
 music Zovu
 : The road climbs through the pines and gives out at a gravel lay-by. The whole lake is below us, with the town on its lip.

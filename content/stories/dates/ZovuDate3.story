@@ -90,6 +90,7 @@ Zovu (blushysmile): No wonder they send me Christmas cards.
 == FATHER
 GameSavePoint
 sound engine
+Zovu (neutral)
 fade street
 music Town
 : The second time, it goes. We go through the town at a stately twenty, with the cups chiming on their hooks.
@@ -98,6 +99,7 @@ music Town
 Zovu (surprised): It pulls very slightly to the left. Five years, and I never knew that about it.
 You: Is that bad?
 Zovu (excited): No. It's a <em>characteristic</em>.
+Zovu (neutral)
 fade driving_lot_van
 : Old Mr Zuro is waiting at the driving school, on a kitchen chair that he has brought himself. He's wearing a tie.
 : He goes round the van with his hand flat on the paint, seeing it that way. "WHO'S BEEN AT THESE NUTS?" he says.
@@ -181,6 +183,7 @@ You: I brought two. I'm going for a walk round the hedge.
 -> SUNSET
 
 == SUNSET
+Zovu (neutral)
 fade overlook_van
 : It's dusk when we drop his father home. Then, since nobody says not to, we keep going up the hill. The dial says seventeen miles.
 Zovu (smile): He wants to do it again next Sunday. Anticlockwise. He says I'm to take it on the real one and tell him what we got wrong.

@@ -9,7 +9,7 @@ view tool_library
 music Town
 : The ninth of September. There's a nip in the air, and a run on leaf rakes.
 : I've hung the tool back inside its painted outline. I keep going over to look at it, like a new tooth.
-show ZerezavodarErozo at Left
+show ZerezavodarErozo at Middle
 ZerezavodarErozo (neutralsweat): I heard a rumour. I didn't like to believe it. I've walked past four times.
 ZerezavodarErozo (grief): Oh. There it is. Oh, it's been <em>used</em>.
 You: I waived the fine.
@@ -151,7 +151,7 @@ move Vorov to OSRight
 == VUDIV_GOOD
 fade garden_spring
 music Vudiv
-show Vudiv at Right
+show Vudiv at FarRight
 : By spring, the lawn has come up in daffodils, four at a time. The post is arriving later than it has in twenty-eight years.
 Vudiv (smile): People keep giving me tea. Turns out they've all got <em>insides</em>, the houses. Twenty's got a piano.
 : He's whispering. On his chest, in a hat like an egg cosy, his granddaughter has been asleep since ten past two.
@@ -299,7 +299,7 @@ move Voz to OSRight
 == REVOVI_GOOD
 fade magic_shed_done
 music Revovi
-show Revovi at Right
+show Revovi at FarRight
 : On Saturdays he teaches. Six children, and a tall one of twelve who once told him not to be scared.
 : He does the talking; they do the hands.
 Revovi (smile): They're all dreadful, and one of them's going to be better than I was. I can't think when I've been so annoyed.

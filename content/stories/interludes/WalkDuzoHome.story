@@ -61,8 +61,8 @@ Duzo (sad): Nobody. It's rather the flaw in the system.
 -> GATE
 
 == GATE
-fade street_night
-: At her gate I have a look at the clasp. It only wants a squeeze with the pliers, and I've taken to carrying pliers.
+fade overlook
+: Her gate is the last before the sky. I look at the clasp. It only wants a squeeze, and I've taken to carrying pliers.
 Duzo (smirk): You did that without an estimate. This town's getting to you.
 Duzo (sideeye): One word of advice. If my brother ever invites you to his Lodge, wear a vest. And don't touch anything on the wall.
 You: What Lodge?

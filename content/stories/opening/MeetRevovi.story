@@ -19,7 +19,7 @@ sound bell
 : Last orders. Somehow it's been three hours.
 fade street_night
 music Night
-Revovi (flirty): This is my door. There's a bottle of something behind it, and a very poor view of the sunrise. You'd be welcome to both.
+Revovi (flirty): Mine's the red door down the alley. It has a bottle behind it, and a very poor view of the sunrise. You'd be welcome to both.
 Revovi (smile): Or I bow, you go home, and nobody thinks any less of anybody. It's a free choice. I so rarely offer one.
 * "Goodnight, Revovi. I'll be back for the saw." -> HOME
 * Stay till morning. -> STAY
@@ -35,7 +35,7 @@ move Revovi to OSRight
 set IFuckedRevovi = 2
 You: I've always liked a poor view.
 Revovi (shy): Have you? Oh. I hadn't prepared anything for yes.
-: He kisses me on the step, and finds the door key behind my ear.
+: He kisses me under the lamp, and finds the door key behind my ear.
 move Revovi to OSRight
 music stop
 fade street duration=2

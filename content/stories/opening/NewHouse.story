@@ -4,12 +4,12 @@ music Town
 sound door
 : My resident's card is still warm when I put my shoulder to the door.
 : The tool library smells of linseed oil and long afternoons. Every tool hangs inside its own painted outline.
-show Rovivu at Right
+show Rovivu at Left
 Rovivu (excited): They've got a valve spring compressor. Dad. It's got a <em>little shelf</em>.
 Rovivu (neutral)
 : Seven of the outlines are empty. It looks like the scene of a very handy crime.
 : Somebody sighs. It's Mr Erozo, who signed my letter of appointment and added "sorry" in pencil.
-show ZerezavodarErozo at Left
+show ZerezavodarErozo at Right
 ZerezavodarErozo (depressed): You've noticed. People do.
 ZerezavodarErozo (neutral): Zerezavodar Erozo. Librarian, retired. You'll be {$PlayerName}. And you had such a nice life.
 sound thud
@@ -43,7 +43,8 @@ GameSavePoint
 Rovivu (neutral)
 ZerezavodarErozo (neutral): Here are the keys, and here is the stamp. A word of advice: nobody keeps a tool that long because they're using it.
 ZerezavodarErozo (smile): It would be nice to see the wall full. I don't expect it. But it would be nice.
-move ZerezavodarErozo to OSLeft
+move ZerezavodarErozo to OSRight
+move Rovivu to Right
 fade flat
 : Upstairs there are two bedrooms, a kettle, and a view of the lake if you lean.
 Rovivu (smile): Seven men your own age, and a professional reason to knock. It's like somebody built you a ramp.
