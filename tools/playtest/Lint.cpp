@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "playtest/PatternLint.h"
 
 namespace mt {
 namespace {
@@ -85,13 +86,17 @@ std::vector<std::string> Lint::checkEverything() {
 std::set<std::string> Lint::placedTypes() {
   std::set<std::string> placed;
   Lint lint;
+  const auto note = [&](const Object& root) {
+    for (const Component* component : root.getAllInChildren<Component>(Search::IncludeInactive)) {
+      for (const TypeInfo* type = &component->type(); type; type = type->base) {
+        if (types::find(type->name)) placed.insert(type->name);
+      }
+    }
+  };
   buildEverything(lint, [&](const BuiltContent& built) {
     for (const Object* root : built.roots) {
-      for (const Component* component : root->getAllInChildren<Component>(Search::IncludeInactive)) {
-        for (const TypeInfo* type = &component->type(); type; type = type->base) {
-          if (types::find(type->name)) placed.insert(type->name);
-        }
-      }
+      note(*root);
+      forEachPatternOf(*root, note);
     }
   });
   if (!lint.faults_.empty()) throw Error("{}", join(lint.faults_, "\n"));

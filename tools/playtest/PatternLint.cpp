@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/World.h"
+#include "engine/scene/SceneBuilder.h"
 #include "playtest/Lint.h"
 #include "playtest/TileMap.h"
 #include "tilegames/drosk/DROSKObjectPool.h"
@@ -106,5 +107,14 @@ const LintCheck tryPatterns([](Lint& lint) {
 }  // namespace
 
 void checkPattern(const Asset<Pattern>& pattern) { Trial(pattern).check(); }
+
+void forEachPatternOf(const Object& root, const std::function<void(const Object&)>& inspect) {
+  for (const PatternLoader* loader : root.getAllInChildren<PatternLoader>(Search::IncludeInactive)) {
+    for (const Asset<Pattern>& pattern : Pattern::loadAll(loader->patternLocation, loader->legend)) {
+      SceneBuilder builder;
+      inspect(builder.add(pattern->root, pattern->name));
+    }
+  }
+}
 
 }  // namespace mt

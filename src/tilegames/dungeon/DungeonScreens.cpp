@@ -1,6 +1,7 @@
 #include "tilegames/dungeon/DungeonScreens.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,10 @@ void DungeonScreens::describe(Type<DungeonScreens>& type) {
       .method("HideSettings", &Self::HideSettings);
 }
 
+void DungeonScreens::onUpdate() {
+  if (gameSettingsMenu->active() && input::buttonDown("Cancel")) HideSettings();
+}
+
 void DungeonScreens::moveTitle(float y, float time, Easing easing, float delay) {
   tween::cancel(*gameTitle);
   tween::moveLocalAxis(gameTitle->transform(), 1, y, time, easing).delay(delay);
@@ -63,6 +68,7 @@ void DungeonScreens::showPlay() {
   moveTitle(titleOffScreen, 0.5f, Easing(Ease::InElastic, 1, 4 * titleSwing));
   for (Object* control : {tapToStartButton.get(), settingsButton.get(), exitButton.get()})
     control->setActive(false);
+  gameSettingsMenu->setActive(false);  // it may still be sliding out
   textBestFloorMainMenu->object().setActive(false);
   textFloor->setActive(true);
   hearts->setActive(true);

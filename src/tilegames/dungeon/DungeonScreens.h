@@ -30,6 +30,7 @@ class DungeonScreens : public Component {
   Ref<Text> debugText;
 
  private:
+  void onUpdate() override;
   void moveTitle(float y, float time, Easing easing, float delay = 0);
   void slideIn(Object& menu);
   void fadeOverlayOut(float time);

@@ -15,7 +15,7 @@ void FloorCamera::describe(Type<FloorCamera>& type) {
       .field("widthToHeightRatio", &FloorCamera::widthToHeightRatio);
 }
 
-void FloorCamera::fit(const Camera& camera, Vec3 middle, const std::vector<Vec3>& tiles) {
+void FloorCamera::SetupCamera(const Camera& camera, Vec3 middle, const std::vector<Vec3>& tiles) {
   Transform& eye = camera.transform();
   const Vec3 before = eye.position();
   eye.setPosition(middle);

@@ -13,7 +13,7 @@ struct FloorCamera {
   static void describe(Type<FloorCamera>& type);
 
   // The camera is left as it was found.
-  void fit(const Camera& camera, Vec3 middle, const std::vector<Vec3>& tiles);
+  void SetupCamera(const Camera& camera, Vec3 middle, const std::vector<Vec3>& tiles);
   Vec3 at(float progress) const { return lerp(minCameraPosition, maxCameraPosition, progress); }
 
   // Fractions of the view that the floor keeps clear of. The sides are for a screen of widthToHeightRatio.

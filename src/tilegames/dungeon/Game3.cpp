@@ -80,7 +80,7 @@ void Game3::onDestroy() {
 }
 
 void Game3::ShowGameMenu() {
-  build({PatternLoader::instance()->GetIntroductoryPattern()});
+  CreateFloor({PatternLoader::instance()->GetIntroductoryPattern()});
   activeCharacter = player.spawn(currentFloor(), *patternContainers[currentPatternContainer]);
   activeCharacter->lives = playerLives;
   initialCharacterZPosition = activeCharacter->transform().position().z;
@@ -96,12 +96,13 @@ void Game3::StartGame() {
 }
 
 // At the origin, where the camera is fitted to it.
-void Game3::build(const std::vector<Asset<Pattern>>& patterns) {
+void Game3::CreateFloor(const std::vector<Asset<Pattern>>& patterns) {
   PatternRow& row = floors_[currentPatternContainer];
   Transform& container = *patternContainers[currentPatternContainer];
   container.setPosition({});
   for (const auto& pattern : patterns) row.append(pattern, container);
-  view.fit(*Camera::main(), initialCameraPosition + axis::forward * row.endZ() / 2.0f, row.tilePositions());
+  view.SetupCamera(*Camera::main(), initialCameraPosition + axis::forward * row.endZ() / 2.0f,
+                   row.tilePositions());
 }
 
 void Game3::NextLevel() { start(changeFloor()); }
@@ -112,7 +113,7 @@ Sequence Game3::changeFloor() {
   Transform& coming = *patternContainers[currentPatternContainer];
   const float distance = patternTransitionAmount * tileSize();
   interFloorTransition = true;
-  build(levels.choose(*PatternLoader::instance(), floor++));
+  CreateFloor(levels.choose(*PatternLoader::instance(), floor++));
   coming.setPosition(axis::forward * distance);
   for (AudioSource* sound : leaving.object().getAllInChildren<AudioSource>()) sound->stop();
 
@@ -122,11 +123,14 @@ Sequence Game3::changeFloor() {
   co_await seconds(interFloorTransitionDuration / 2);
   MoveCharacter();
   co_await arrival;
+  ClearPrevPattern();
+}
 
-  floors_[old].clear();
+void Game3::ClearPrevPattern() {
+  floors_[1 - currentPatternContainer].clear();
   currBoardProgressRate = 0;
   interFloorTransition = false;
-  if (!activeCharacter) co_return;
+  if (!activeCharacter) return;
   initialCharacterZPosition = activeCharacter->transform().position().z;
   activeCharacter->activate = true;
 }

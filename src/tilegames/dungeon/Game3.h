@@ -39,9 +39,10 @@ class Game3 : public TileGame {
   void onDestroy() override;
 
   void ShowGameMenu();
-  void build(const std::vector<Asset<Pattern>>& patterns);
+  void CreateFloor(const std::vector<Asset<Pattern>>& patterns);
   Sequence changeFloor();
   void MoveCharacter();
+  void ClearPrevPattern();
   void fadeSound(float to, float fadeTime);
 
   PlayerSetup player;

@@ -18,10 +18,12 @@ constexpr float levelLimit = 90;  // seconds
 
 void startBoards(TileBot& bot) {
   bot.pressButton("MenuPanel/Start");
+  bot.dealAfresh();
   bot.until([] { return bool(Game2::instance()->boardScript); });
 }
 
 Game3& startDungeon(TileBot& bot) {
+  bot.dealAfresh();
   bot.until("text \"Go down\"");
   bot.pressButton("Start");
   return bot.the<Game3>();

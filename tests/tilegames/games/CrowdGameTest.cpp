@@ -65,6 +65,17 @@ TEST(Crowd, SurvivingWithoutHeartsEarnsTheThirdRank) {
   EXPECT_EQ(bot.readRank().index, 3);
 }
 
+TEST(Crowd, AHeldFingerSteersToItsLaneAndRunsAlongIt) {
+  TileBot bot(Device::Touch);
+  const Game1& game = begin(bot);
+  const Transform& runner = game.activeCharacter->transform();
+  const Vec3 start = runner.position();
+  bot.holdFinger(Vec2(Camera::main()->worldToScreen(start + Vec3(-4, 0, -24))));
+  bot.wait(1.5f);
+  EXPECT_NEAR(runner.position().x, -4, 0.01f);
+  EXPECT_LT(runner.position().z, start.z - 12);
+}
+
 TEST(Crowd, ALossInTheLastSecondsStaysALoss) {
   TileBot bot(Device::Keys);
   Game1& game = begin(bot);

@@ -109,6 +109,8 @@ bool footingAt(const DROSKPlayerController& hero, const TileMap& map, Cell next)
 
 }  // namespace
 
+void TileBot::dealAfresh() { random::seed(options().seed); }
+
 void TileBot::stepTowards(const DROSKPlayerController& hero, Vec3 place) {
   const Camera& camera = *Camera::main();
   const Vec2 spot = camera.worldToScreen(place);

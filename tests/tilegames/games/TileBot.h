@@ -17,6 +17,8 @@ class TileBot : public MinigameBot {
   void headForGoal(const DROSKPlayerController& hero, const PatternRow& level);
   void runWithCake(const Game1& game, bool wantsHearts);
 
+  // So that a change to the screens on the way in does not deal other levels.
+  void dealAfresh();
   void stepTowards(const DROSKPlayerController& hero, Vec3 place);
   void pressButton(const std::string& name) { choose(*findObject(name)); }
 };
