@@ -208,10 +208,9 @@ load ScoreScreen
 == BAD_END
 Zazeve (neutral): I am in your debt, {$PlayerFirstName}, and I shall see that you are never charged for a missed appointment.
 : The weathervane creaks. I catch myself working out which ladder, and what grease. He catches me too.
-You: You were going to ask me to come on Sundays. I don't think you should.
-You: I'd keep wanting to mend things.
-Zazeve (resigned): And I am always going to be a little bit stopped. Yes. I had a speech, and you have done it in two sentences.
-Zazeve (halfsmirk): It is the one time you have been early and I have been glad. Good morning, sir. Do go on flossing.
+You: You were going to ask me to come on Sundays. I don't think you should. I'd keep wanting to mend things.
+Zazeve (resigned): And I am always going to be a little bit stopped. Yes. I had a speech, with a raven in it.
+Zazeve (halfsmirk): You have let me off it, and that is a kind of gallantry. Good morning, sir. Do go on flossing.
 move Zazeve to OSRight
 : I carry the ladder home by myself. It's five to six. It's nice to know, at least.
 set RomancedDad = "Zazeve"
