@@ -3,29 +3,32 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "support/bots/TileBot.h"
 #include "tilegames/board/BoardManager.h"
 #include "tilegames/board/Game2.h"
 #include "tilegames/crowd/Game1.h"
 #include "tilegames/drosk/DROSKManager.h"
 #include "tilegames/drosk/characters/DROSKAIController.h"
 #include "tilegames/dungeon/Game3.h"
-#include "tilegames/games/TileBot.h"
 
 namespace mt {
 namespace {
 
 constexpr float levelLimit = 90;  // seconds
 
-void startBoards(TileBot& bot) {
-  bot.pressButton("MenuPanel/Start");
-  bot.dealAfresh();
+// So that a change to the screens on the way in does not deal other levels.
+void dealAfresh(const MinigameBot& bot) { random::seed(bot.options().seed); }
+
+void startBoards(MinigameBot& bot) {
+  bot.choose(*findObject("MenuPanel/Start"));
+  dealAfresh(bot);
   bot.until([] { return bool(Game2::instance()->boardScript); });
 }
 
-Game3& startDungeon(TileBot& bot) {
-  bot.dealAfresh();
+Game3& startDungeon(MinigameBot& bot) {
+  dealAfresh(bot);
   bot.until("text \"Go down\"");
-  bot.pressButton("Start");
+  bot.choose(*findObject("Start"));
   return bot.the<Game3>();
 }
 
@@ -41,12 +44,12 @@ std::string namesIn(const PatternRow& level) {
 }
 
 // Both play one level, and throw when the hero dies or gets nowhere. True when it had a boss.
-bool clearBoard(TileBot& bot) {
+bool clearBoard(MinigameBot& bot) {
   const Game2& game = *Game2::instance();
   const Ref<DROSKPlayerController> hero = game.boardScript->activeCharacter;
   const bool boss = bossIn(game.boardScript->board);
   for (const float end = time::now() + levelLimit; game.boardScript;
-       bot.headForGoal(*hero, game.boardScript->board)) {
+       headForGoal(bot, *hero, game.boardScript->board)) {
     if (!hero || time::now() > end)
       throw Error("level {} was not cleared: {}", game.level, namesIn(game.boardScript->board));
   }
@@ -54,20 +57,20 @@ bool clearBoard(TileBot& bot) {
   return boss;
 }
 
-bool clearFloor(TileBot& bot) {
+bool clearFloor(MinigameBot& bot) {
   const Game3& game = bot.the<Game3>();
   const int floor = game.floor;
   const bool boss = bossIn(game.currentFloor());
   for (const float end = time::now() + levelLimit; game.floor == floor;) {
     if (!game.activeCharacter || time::now() > end)
       throw Error("floor {} was not cleared: {}", floor, namesIn(game.currentFloor()));
-    bot.headForGoal(*game.activeCharacter, game.currentFloor());
+    headForGoal(bot, *game.activeCharacter, game.currentFloor());
   }
   bot.until([&] { return game.activeCharacter->activate; });
   return boss;
 }
 
-void dropOffTheEdge(TileBot& bot, const Ref<DROSKPlayerController>& hero) {
+void dropOffTheEdge(MinigameBot& bot, const Ref<DROSKPlayerController>& hero) {
   hero->placeAt({100, 2, 0});
   bot.until([&] { return !hero; }, 3);
 }
@@ -76,7 +79,7 @@ class ArcadeOn : public testing::TestWithParam<Device> {};
 INSTANTIATE_TEST_SUITE_P(, ArcadeOn, testing::ValuesIn(everyDevice), testing::PrintToStringParamName());
 
 TEST_P(ArcadeOn, SixBoardsAreClearedAndThePauseLeadsBackToTheTitle) {
-  TileBot bot(GetParam(), 1 + int(GetParam()));
+  MinigameBot bot(GetParam(), 1 + int(GetParam()));
   bot.enterFromMenu("Game2");
   startBoards(bot);
   int bosses = 0;
@@ -87,7 +90,7 @@ TEST_P(ArcadeOn, SixBoardsAreClearedAndThePauseLeadsBackToTheTitle) {
   EXPECT_EQ(bot.get("Text@Text_Gold/Value.text").asText(), std::to_string(Game2::instance()->gold));
   EXPECT_EQ(findAll<Camera>().size(), 1u);
 
-  bot.points()                 ? bot.pressButton("PauseButton")
+  bot.points()                 ? bot.choose(*findObject("PauseButton"))
   : bot.device == Device::Keys ? bot.key("Escape")
                                : bot.pad("start");
   bot.step();
@@ -98,7 +101,7 @@ TEST_P(ArcadeOn, SixBoardsAreClearedAndThePauseLeadsBackToTheTitle) {
 }
 
 TEST_P(ArcadeOn, SixFloorsAreClearedAndTheBestIsKeptForTheNextRun) {
-  TileBot bot(GetParam(), 1 + int(GetParam()));
+  MinigameBot bot(GetParam(), 1 + int(GetParam()));
   bot.enterFromMenu("Game3");
   EXPECT_TRUE(bot.holds("text \"BEST 0\""));
   const Game3& game = startDungeon(bot);
@@ -109,7 +112,7 @@ TEST_P(ArcadeOn, SixFloorsAreClearedAndTheBestIsKeptForTheNextRun) {
 
   dropOffTheEdge(bot, game.activeCharacter);
   bot.wait(1);
-  bot.pressButton("Again");
+  bot.choose(*findObject("Again"));
   bot.until("Game3.floor == 1");
   dropOffTheEdge(bot, startDungeon(bot).activeCharacter);
   bot.wait(1);
@@ -122,7 +125,7 @@ TEST_P(ArcadeOn, SixFloorsAreClearedAndTheBestIsKeptForTheNextRun) {
 }
 
 TEST(Boards, LosingAndPlayingAgainGoesBackToLevelOneWithNoGold) {
-  TileBot bot(Device::Pad);
+  MinigameBot bot(Device::Pad);
   bot.run("scene Game2");
   startBoards(bot);
   clearBoard(bot);
@@ -130,7 +133,7 @@ TEST(Boards, LosingAndPlayingAgainGoesBackToLevelOneWithNoGold) {
   game.gold = 35;
   dropOffTheEdge(bot, game.boardScript->activeCharacter);
   bot.until("text \"Level 2, with 35 gold\"", 1);
-  bot.pressButton("Again");
+  bot.choose(*findObject("Again"));
   bot.until("text \"Level 1\"", 1);
   bot.until([&] { return bool(game.boardScript); });
   EXPECT_EQ(game.gold, 0);
@@ -139,7 +142,7 @@ TEST(Boards, LosingAndPlayingAgainGoesBackToLevelOneWithNoGold) {
 }
 
 TEST(Dungeon, TheHeroStaysInViewAndNothingPilesUpOverThirtyFloors) {
-  TileBot bot(Device::Keys);
+  MinigameBot bot(Device::Keys);
   bot.run("resize 960x720 \n scene Game3");
   const Game3& game = startDungeon(bot);
   game.activeCharacter->lives = 1000;
@@ -156,7 +159,7 @@ TEST(Dungeon, TheHeroStaysInViewAndNothingPilesUpOverThirtyFloors) {
 }
 
 TEST(Dungeon, HeartsGoOutOneByOneAndTheSettingsWork) {
-  TileBot bot(Device::Mouse);
+  MinigameBot bot(Device::Mouse);
   Game3::GetHighScore(4);
   const float volume = audio::volume();
   bot.run(R"(scene Game3
@@ -183,14 +186,14 @@ TEST(Dungeon, HeartsGoOutOneByOneAndTheSettingsWork) {
 TEST(TileGames, NoneSpoilsTheNextOrADate) {
   std::vector<std::string> order{"Game1", "Game2", "Game3"};
   do {
-    TileBot bot(Device::Keys);
+    MinigameBot bot(Device::Keys);
     for (const std::string& scene : order) {
       bot.run("scene " + scene);
       ASSERT_EQ(findAll<Camera>().size(), 1u);
       if (scene == "Game1") {
         bot.readDialog();
         const Game1& game = bot.the<Game1>();
-        while (game.timeLeft() > 110) bot.runWithCake(game, true);
+        while (game.timeLeft() > 110) runWithCake(bot, game, true);
         EXPECT_GT(game.score, 10);
       } else if (scene == "Game2") {
         startBoards(bot);

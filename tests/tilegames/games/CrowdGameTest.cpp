@@ -5,23 +5,23 @@
 #include "engine/render/MeshRenderer.h"
 #include "state/MainGameController.h"
 #include "state/saving/PlayerPrefHelper.h"
+#include "support/bots/TileBot.h"
 #include "tilegames/crowd/CrowdMembers.h"
 #include "tilegames/crowd/Game1.h"
-#include "tilegames/games/TileBot.h"
 
 namespace mt {
 namespace {
 
-Game1& begin(TileBot& bot) {
+Game1& begin(MinigameBot& bot) {
   bot.run("scene Game1 START");
   bot.readDialog();
   bot.until("Game1.gameStarted == true");
   return bot.the<Game1>();
 }
 
-void runUntil(TileBot& bot, float timeLeft, bool wantsHearts) {
+void runUntil(MinigameBot& bot, float timeLeft, bool wantsHearts) {
   const Game1& game = bot.the<Game1>();
-  while (!game.gameOver && game.timeLeft() > timeLeft) bot.runWithCake(game, wantsHearts);
+  while (!game.gameOver && game.timeLeft() > timeLeft) runWithCake(bot, game, wantsHearts);
 }
 
 TEST(CrowdRank, DependsOnSurvivalAndThenOnScore) {
@@ -36,19 +36,17 @@ class CrowdOn : public testing::TestWithParam<Device> {};
 INSTANTIATE_TEST_SUITE_P(, CrowdOn, testing::ValuesIn(everyDevice), testing::PrintToStringParamName());
 
 TEST_P(CrowdOn, GatheringHeartsEarnsTheTopRankAndTheDateGoesOn) {
-  TileBot bot(GetParam(), 1 + int(GetParam()));
+  MinigameBot bot(GetParam(), 1 + int(GetParam()));
   bot.enterFromStory("Game1", "VozDate1");
-  bot.readDialog();
-  runUntil(bot, -1, true);
+  playCrowd(bot);
   const int score = bot.the<Game1>().Score;
-  bot.until("text \"YOU SURVIVED THE CROWD!\"", 1);
   EXPECT_TRUE(bot.readRank().top) << score;
   bot.until("block WIN");
   bot.returnToStory("VozDate1");
 }
 
 TEST_P(CrowdOn, AnIdleReplayIsOverrunAndReturnsToTheMenu) {
-  TileBot bot(GetParam());
+  MinigameBot bot(GetParam());
   bot.enterFromMenu("Game1");
   bot.readDialog();
   bot.until("text \"WIPEOUT!\"");
@@ -58,15 +56,16 @@ TEST_P(CrowdOn, AnIdleReplayIsOverrunAndReturnsToTheMenu) {
 }
 
 TEST(Crowd, SurvivingWithoutHeartsEarnsTheThirdRank) {
-  TileBot bot(Device::Keys);
+  MinigameBot bot(Device::Keys);
   begin(bot);
   EXPECT_TRUE(bot.holds("text \"1:55\"") || bot.holds("text \"1:56\""));
   runUntil(bot, -1, false);
+  bot.until("text \"YOU SURVIVED THE CROWD!\"", 1);
   EXPECT_EQ(bot.readRank().index, 3);
 }
 
 TEST(Crowd, AHeldFingerSteersToItsLaneAndRunsAlongIt) {
-  TileBot bot(Device::Touch);
+  MinigameBot bot(Device::Touch);
   const Game1& game = begin(bot);
   const Transform& runner = game.activeCharacter->transform();
   const Vec3 start = runner.position();
@@ -77,7 +76,7 @@ TEST(Crowd, AHeldFingerSteersToItsLaneAndRunsAlongIt) {
 }
 
 TEST(Crowd, ALossInTheLastSecondsStaysALoss) {
-  TileBot bot(Device::Keys);
+  MinigameBot bot(Device::Keys);
   Game1& game = begin(bot);
   runUntil(bot, 3, true);
   game.activeCharacter->object().destroy();
@@ -88,12 +87,12 @@ TEST(Crowd, ALossInTheLastSecondsStaysALoss) {
 }
 
 TEST(Crowd, TheOriginShiftTakesEverythingAlong) {
-  TileBot bot(Device::Keys);
+  MinigameBot bot(Device::Keys);
   Game1& game = begin(bot);
   bot.run("set Game1.GameTimeLimit 1000");
   const auto runnerZ = [&] { return game.activeCharacter->transform().position().z; };
-  while (runnerZ() > -1990) bot.runWithCake(game, true);
-  while (runnerZ() < -1000) bot.runWithCake(game, true);
+  while (runnerZ() > -1990) runWithCake(bot, game, true);
+  while (runnerZ() < -1000) runWithCake(bot, game, true);
 
   EXPECT_NEAR(game.Crowd->position().z, runnerZ(), 20);
   EXPECT_NEAR(Camera::main()->transform().position().z, runnerZ(), 20);
@@ -107,7 +106,7 @@ TEST(Crowd, TheOriginShiftTakesEverythingAlong) {
 }
 
 TEST(Crowd, AStreamerGetsTheOtherIntroAndTheRunnerHasThePlayersColours) {
-  TileBot bot(Device::Mouse);
+  MinigameBot bot(Device::Mouse);
   PlayerPrefHelper::SetInt("StreamerSafeMode", 1);
   MainGameController::Instance()->currentGameState->ririrod.partArray = {
       {"slim", "bod", PartDTO::ColorToArray(colors::gold)},
@@ -121,11 +120,11 @@ TEST(Crowd, AStreamerGetsTheOtherIntroAndTheRunnerHasThePlayersColours) {
 }
 
 TEST(Crowd, TryingAgainKeepsTheWayBackToTheMenu) {
-  TileBot bot(Device::Pad);
+  MinigameBot bot(Device::Pad);
   bot.enterFromMenu("Game1");
   bot.readDialog();
   bot.until("text \"Try again\"");
-  bot.pressButton("Retry");
+  bot.choose(*findObject("Retry"));
   bot.until("Game1.gameStarted == false", 1);
   bot.readDialog();
   bot.readRank();

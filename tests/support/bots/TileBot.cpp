@@ -1,8 +1,9 @@
-#include "tilegames/games/TileBot.h"
+#include "support/bots/TileBot.h"
 
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "playtest/TileMap.h"
 #include "tilegames/crowd/CrowdMembers.h"
 #include "tilegames/crowd/Game1.h"
 #include "tilegames/drosk/Bullet.h"
@@ -107,56 +108,54 @@ bool footingAt(const DROSKPlayerController& hero, const TileMap& map, Cell next)
           glm::distance(here, map.feetAt(map.cellAt(here))) < aligned);
 }
 
-}  // namespace
-
-void TileBot::dealAfresh() { random::seed(options().seed); }
-
-void TileBot::stepTowards(const DROSKPlayerController& hero, Vec3 place) {
+void stepTowards(MinigameBot& bot, const DROSKPlayerController& hero, Vec3 place) {
   const Camera& camera = *Camera::main();
   const Vec2 spot = camera.worldToScreen(place);
   const Vec2 way = spot - Vec2(camera.worldToScreen(hero.transform().position()));
   const int side = std::abs(way.x) > std::abs(way.y) ? way.x > 0 : 2 + (way.y > 0);
   for (const bool down : {true, false}) {
-    if (device == Device::Keys) input().key(std::array{"Left", "Right", "Down", "Up"}[side], down);
-    if (device == Device::Pad)
-      input().padButton(std::array{"dpleft", "dpright", "dpdown", "dpup"}[side], down);
-    if (device == Device::Touch) down ? input().touch(spot) : input().lift();
-    if (device == Device::Mouse) {
-      input().moveMouse(spot);
-      input().mouseButton(down);
+    if (bot.device == Device::Keys) bot.input().key(std::array{"Left", "Right", "Down", "Up"}[side], down);
+    if (bot.device == Device::Pad)
+      bot.input().padButton(std::array{"dpleft", "dpright", "dpdown", "dpup"}[side], down);
+    if (bot.device == Device::Touch) down ? bot.input().touch(spot) : bot.input().lift();
+    if (bot.device == Device::Mouse) {
+      bot.input().moveMouse(spot);
+      bot.input().mouseButton(down);
     }
-    step();
+    bot.step();
   }
 }
 
-void TileBot::headForGoal(const DROSKPlayerController& hero, const PatternRow& level) {
-  if (!hero.activate || !hero.idle || hero.skipTurn) return step();
+}  // namespace
+
+void headForGoal(MinigameBot& bot, const DROSKPlayerController& hero, const PatternRow& level) {
+  if (!hero.activate || !hero.idle || hero.skipTurn) return bot.step();
   const TileMap map(level);
   const Dangers dangers(map);
   const Cell here = map.cellAt(hero.transform().position());
   const auto route = map.route(
       here, [&](Cell cell) { return map.kindOf(cell) == Kind::Goal; },
       [&](Cell cell) { return dangers.toll(cell); });
-  if (!route || route->empty()) return step();
+  if (!route || route->empty()) return bot.step();
   if (footingAt(hero, map, route->front()) && clearRun(dangers, *route)) {
-    return stepTowards(hero, map.feetAt(route->front()));
+    return stepTowards(bot, hero, map.feetAt(route->front()));
   }
   if (!dangers.harmless(here, 2 * stepTime)) {
     for (const Cell way : ways) {
       const Cell aside = here + way;
       if (map.kindOf(aside) == Kind::Floor && dangers.harmless(aside, 4 * stepTime)) {
-        return stepTowards(hero, map.feetAt(aside));
+        return stepTowards(bot, hero, map.feetAt(aside));
       }
     }
   }
-  step(3);
+  bot.step(3);
 }
 
-void TileBot::runWithCake(const Game1& game, bool wantsHearts) {
+void runWithCake(MinigameBot& bot, const Game1& game, bool wantsHearts) {
   constexpr int lookAhead = 7;  // tiles
   constexpr float berth = 4.6f;
   const DROSKPlayerController* hero = game.activeCharacter;
-  if (!hero || !hero->activate || !hero->idle) return step();
+  if (!hero || !hero->activate || !hero->idle) return bot.step();
   const TileMap map(game.road.row);
   const Dangers dangers(map);
   const Cell here = map.cellAt(hero->transform().position());
@@ -178,7 +177,13 @@ void TileBot::runWithCake(const Game1& game, bool wantsHearts) {
   const bool chasing = wantsHearts && game.Heart->active() && heart.z <= here.z && map.walkable(heart);
   const auto route = map.route(
       here, [&](Cell cell) { return chasing ? cell == heart : cell.z <= here.z - lookAhead; }, toll);
-  route && !route->empty() ? stepTowards(*hero, map.feetAt(route->front())) : step();
+  route && !route->empty() ? stepTowards(bot, *hero, map.feetAt(route->front())) : bot.step();
+}
+
+void playCrowd(MinigameBot& bot) {
+  bot.readDialog();
+  const Game1& game = bot.the<Game1>();
+  while (!bot.ranked()) runWithCake(bot, game, true);
 }
 
 }  // namespace mt
