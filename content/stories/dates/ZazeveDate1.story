@@ -87,9 +87,9 @@ Zazeve (neutral): The cement goes off quickly, and he must be whole before the m
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Gargoyle loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view clock_square
 music Zazeve
 show Zazeve at Right

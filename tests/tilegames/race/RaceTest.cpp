@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/motion/Animator.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
+#include "state/MainGameController.h"
+#include "support/MinigameBot.h"
+#include "tilegames/race/RaceRules.h"
+#include "tilegames/race/VudivRunner.h"
+#include "tilegames/race/VudivRunning.h"
+
+namespace mt {
+namespace {
+
+VudivRunning& awaitStart(MinigameBot& bot) {
+  bot.readDialog();
+  for (const char* call : {"READY!", "SET!", "RUN THAT DAD!"})
+    bot.until(fmt::format("text \"{}\"", call), 1.5f);
+  return bot.the<VudivRunning>();
+}
+
+// As the side quest's chat does.
+VudivRunning& begin(MinigameBot& bot) {
+  bot.run("scene VudivRunning START");
+  return awaitStart(bot);
+}
+
+// At a human pace: long pushes and breaths, and four taps a second in a power-up.
+void runWell(MinigameBot& bot, const VudivRunning& game) {
+  const auto interrupted = [&] { return game._poweredUp || game._gameFinished; };
+  while (!game._gameFinished) {
+    if (game._poweredUp) {
+      bot.hold(true);
+      bot.until([&] { return game._powerUpLeapIntensity < 0.6f; });
+      bot.hold(false);
+      bot.wait(0.13f);
+      continue;
+    }
+    bot.hold(true);
+    bot.until([&] { return interrupted() || game.PlayerStamina < 0.1f; });
+    bot.hold(false);
+    bot.until([&] { return interrupted() || game.PlayerStamina > 0.7f; });
+    EXPECT_LT(glm::distance(game.Vudiv->transform().position(), game.Avatar->position()), 8);
+  }
+}
+
+bool unlocked() {
+  return std::ranges::count(MainGameController::Instance()->GlobalSave().MiniGamesUnlocked, "VudivRunning");
+}
+
+TEST(RaceRules, RankClockAndPulse) {
+  EXPECT_EQ(raceRank(900, {}), 4);
+  EXPECT_EQ(raceRank(200, 201), 4);
+  EXPECT_EQ(raceRank(168, 168), 3);
+  EXPECT_EQ(raceRank(168.01f, 150), 2);
+  EXPECT_EQ(lapClock(168), "02:48");
+  EXPECT_EQ(lapClock(59.9f), "00:59");
+  EXPECT_NEAR(heartRate(0.1f, false), 65.35f, 0.01f);
+  EXPECT_NEAR(heartRate(1, true), 155, 0.01f);
+}
+
+TEST(RaceRules, NamesComeFromPastDadsThenTheListThenNumbers) {
+  const auto names = gatherRunnerNames({"wREN", "Pat", "pat"}, 22);
+  EXPECT_THAT(std::vector(names.begin(), names.begin() + 2), testing::ElementsAre("wREN", "Pat"));
+  EXPECT_THAT(names, testing::Not(testing::Contains("Wren")));
+  EXPECT_EQ(std::set(names.begin(), names.end()).size(), 22u);
+  EXPECT_EQ(names[20], "Zidod0");
+  EXPECT_EQ(names[21], "Zidod1");
+}
+
+class RaceOn : public testing::TestWithParam<Device> {};
+INSTANTIATE_TEST_SUITE_P(, RaceOn, testing::ValuesIn(everyDevice), testing::PrintToStringParamName());
+
+TEST_P(RaceOn, GoodPacingBeatsAGoodLapAndLeadsBackToTheHub) {
+  MinigameBot bot(GetParam());
+  preferences::setFloat(VudivRunning::bestTimeKey, 168);
+  const VudivRunning& game = begin(bot);
+  runWell(bot, game);
+  EXPECT_GT(game._runnerTime, 158);
+  EXPECT_LT(game._runnerTime, 168);
+  EXPECT_TRUE(bot.readRank().top);
+  EXPECT_EQ(preferences::getFloat(VudivRunning::bestTimeKey), game._runnerTime);
+  EXPECT_TRUE(unlocked());
+  bot.readUntil([&] { return bot.holds("scene ShittyLevelSelect"); });
+}
+
+TEST(Race, FlatOutExhaustsHimAndIdlingStillComesHomeToTheMenu) {
+  MinigameBot bot(Device::Pad);
+  preferences::setFloat(VudivRunning::bestTimeKey, 168);
+  bot.enterFromMenu("VudivRunning");
+  const VudivRunning& game = awaitStart(bot);
+  bot.hold(true);
+  bot.wait(20);
+  EXPECT_NEAR(game.PlayerEffort, game.EffortMin, 0.01f);
+  bot.hold(false);
+  EXPECT_EQ(bot.readRank(480).index, 2);
+  EXPECT_EQ(preferences::getFloat(VudivRunning::bestTimeKey), 168);
+  bot.returnToMenu();
+}
+
+TEST(Race, ClosingTheGameAtTheRankKeepsTheTimeAndTheUnlock) {
+  MinigameBot bot(Device::Keys);
+  VudivRunning& game = begin(bot);
+  game.Speed *= 2;
+  runWell(bot, game);
+  bot.until([&] { return bot.ranked(); });
+  const float lap = game._runnerTime;
+  bot.restart();
+  EXPECT_FLOAT_EQ(preferences::getFloat(VudivRunning::bestTimeKey), lap);
+  EXPECT_TRUE(unlocked());
+}
+
+TEST(Race, VudivWavesThenTapsLeapAndHeIsNeverLeftBehind) {
+  MinigameBot bot(Device::Keys);
+  VudivRunning& game = begin(bot);
+  const auto leaps = [&] {
+    bot.press();
+    return game._powerUpLeapIntensity;
+  };
+  EXPECT_EQ(leaps(), 0);
+  bot.until([&] { return game.VudivAnim->anim->inState("WaveRun"); });
+  EXPECT_NEAR(game._runnerTime, 4, 0.1f);
+  bot.until([&] { return game._poweredUp; }, 1.1f);
+  const float first = leaps();
+  EXPECT_GT(first, 0.5f);
+  EXPECT_LT(leaps(), first);  // too soon for another
+
+  const Vec3 farBack = game.Track->NodesGenerated.rbegin()[3].Position;
+  const auto gap = [&] { return glm::distance(game.Vudiv->transform().position(), game.Avatar->position()); };
+  game.Vudiv->transform().setPosition(farBack);
+  bot.until([&] { return gap() < 20; }, 6);
+  EXPECT_GT(game._runnerTime, 10);
+}
+
+TEST(Race, ThePlayerRunsInHisOwnColoursAmongTaggedNeighbours) {
+  MinigameBot bot(Device::Keys);
+  Ririrod& dad = MainGameController::Instance()->currentGameState->ririrod;
+  dad.firstName = "Pat";
+  for (PartDTO& part : dad.partArray) part.m_mainColor = {part.partType == "hair" ? 1.0f : 0.0f, 0.5f, 0, 1};
+  VudivRunning& game = begin(bot);
+  const auto colour = [&](const char* limb, const char* part) {
+    return *game.AvatarSkin->descendant(limb)->get<MeshRenderer>()->parts.find(part);
+  };
+  EXPECT_EQ(colour("Head", "hair"), (Color{1, 0.5f, 0, 1}));
+  EXPECT_EQ(colour("LeftShin", "skin"), (Color{0, 0.5f, 0, 1}));
+  EXPECT_EQ(game.RunnerTags[4]->text, "Pat");
+  EXPECT_EQ(game.RunnerTags[2]->text, "Mrs Ozder");
+
+  // A node behind counts as nearly a lap ahead.
+  const Ref<VudivRunner> straggler = game.Runners[1];
+  straggler->CurrentNode = int(game.Track->NodesGenerated.size()) - 2;
+  bot.wait(0.2f);
+  EXPECT_EQ(game.RunnerTags[5]->text, straggler->name());
+
+  time::setScale(0);
+  bot.step(2);
+  EXPECT_TRUE(std::isfinite(game.PlayerAnim->smoothMoveSpeed));
+}
+
+}  // namespace
+}  // namespace mt
