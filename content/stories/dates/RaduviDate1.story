@@ -101,9 +101,9 @@ Raduvi (intenseneutral): Three minutes forty.
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Radio loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view radio_studio
 music Raduvi
 show Raduvi at Right

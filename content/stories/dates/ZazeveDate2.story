@@ -88,9 +88,9 @@ Zazeve (halfsmirk): That is a narrow ledge, and I honour you for going out on it
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Piano loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view cinema
 music Comic
 show Zazeve at Right
