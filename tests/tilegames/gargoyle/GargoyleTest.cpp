@@ -4,7 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cursor.h"
-#include "support/MinigameBot.h"
+#include "support/bots/GargoyleBot.h"
 #include "tilegames/gargoyle/GargManager.h"
 #include "tilegames/gargoyle/GargMover.h"
 #include "tilegames/gargoyle/GargPiece.h"
@@ -12,61 +12,14 @@
 namespace mt {
 namespace {
 
-GargManager& awaitStart(MinigameBot& bot) {
-  bot.readDialog();
-  GargManager& game = bot.the<GargManager>();
-  bot.until("text \"FIX THAT GARG!!\"", 1);
-  bot.until([&] { return game.gamestart; }, 4);
-  return game;
-}
-
 GargManager& begin(MinigameBot& bot) {
   bot.enterFromStory("Gargoyle", "ZazeveDate1");
-  return awaitStart(bot);
-}
-
-void nudge(MinigameBot& bot, const char* key, const char* button) {
-  bot.device == Device::Keys ? bot.key(key) : bot.pad(button);
-  bot.wait(0.3f);
-}
-
-void lift(MinigameBot& bot, GargPiece& piece) {
-  if (bot.points()) {
-    const Vec2 spot(Camera::main()->worldToScreen(piece.transform().position()));
-    bot.device == Device::Touch ? bot.tap(spot) : bot.click(spot);
-  } else {
-    for (int i = 0; i < 3 && bot.the<GargMover>().GotPiece != &piece.object(); ++i)
-      nudge(bot, "Left", "dpleft");
-    bot.press();
-  }
-  bot.wait(0.5f);
-  ASSERT_TRUE(piece.selected);
-}
-
-// Turns the held piece until it looks at the player, upright or not, and tries it.
-void offer(MinigameBot& bot, GargPiece& piece, bool upright = true) {
-  const auto turned = [&] { return piece.Child->forward().z < -0.72f; };
-  const bool flip = (piece.Child->up().y > 0) != upright;
-  if (bot.device == Device::Mouse) {
-    Vec2 at(Camera::main()->worldToScreen(piece.startPos));
-    for (; !turned() && at.x < 1200; bot.point(at)) at.x += 10;
-    if (flip) bot.click(at, 1);
-    bot.wait(0.3f);
-    bot.click(at);
-  } else if (bot.device == Device::Touch) {
-    for (int i = 0; i < 5 && !turned(); ++i) bot.run("tap \"Right\" \n wait 0.3");
-    bot.run(flip ? "tap \"Flip\" \n wait 0.3 \n tap \"Try it\"" : "tap \"Try it\"");
-  } else {
-    for (int i = 0; i < 5 && !turned(); ++i) nudge(bot, "Right", "dpright");
-    if (flip) nudge(bot, "Up", "dpup");
-    bot.press();
-  }
-  bot.wait(1.1f);
+  return awaitRepair(bot);
 }
 
 void fit(MinigameBot& bot, GargPiece& piece) {
-  lift(bot, piece);
-  offer(bot, piece);
+  liftPiece(bot, piece);
+  offerPiece(bot, piece);
   EXPECT_TRUE(piece.isLocked) << piece.name();
 }
 
@@ -87,10 +40,11 @@ INSTANTIATE_TEST_SUITE_P(, GargoyleOn, testing::ValuesIn(everyDevice), testing::
 
 TEST_P(GargoyleOn, AQuickRepairEarnsTheTopRankAndTheDateGoesOn) {
   MinigameBot bot(GetParam(), 1 + int(GetParam()));
-  GargManager& game = begin(bot);
+  bot.enterFromStory("Gargoyle", "ZazeveDate1");
+  playGargoyle(bot);
+  const GargManager& game = bot.the<GargManager>();
   float height = -1.5f;
   for (const auto& piece : {game.gPiece1, game.gPiece2, game.gPiece3}) {
-    fit(bot, *piece);
     EXPECT_LT(glm::distance(piece->transform().position(), Vec3(0, height, 0)), 0.001f);
     height += 0.54f;
   }
@@ -102,13 +56,13 @@ TEST_P(GargoyleOn, AQuickRepairEarnsTheTopRankAndTheDateGoesOn) {
 
 TEST(Gargoyle, RunningOutOfTimeLeadsBackToTheDateOrTheMenu) {
   MinigameBot bot(Device::Touch);
-  lift(bot, *begin(bot).gPiece2);
+  liftPiece(bot, *begin(bot).gPiece2);
   EXPECT_EQ(bot.readRank(100).index, 2);
   EXPECT_FALSE(bot.holds("text \"Try it\""));
   bot.returnToStory("ZazeveDate1");
 
   bot.enterFromMenu("Gargoyle");
-  awaitStart(bot);
+  awaitRepair(bot);
   EXPECT_EQ(bot.readRank(100).index, 2);
   bot.returnToMenu();
 }
@@ -117,8 +71,8 @@ TEST(Gargoyle, APieceOutOfTurnOrUpsideDownGoesBackToItsPlace) {
   MinigameBot bot(Device::Keys);
   GargManager& game = begin(bot);
   for (const auto& [piece, upright] : {std::pair(game.gPiece3, true), std::pair(game.gPiece1, false)}) {
-    lift(bot, *piece);
-    offer(bot, *piece, upright);
+    liftPiece(bot, *piece);
+    offerPiece(bot, *piece, upright);
     EXPECT_FALSE(piece->isLocked || piece->selected);
     EXPECT_LT(glm::distance(piece->transform().position(), piece->startPos), 0.001f);
     EXPECT_EQ(bot.the<GargMover>().GotPiece, &piece->object());
@@ -147,7 +101,7 @@ TEST(Gargoyle, AFlickFlipsButPickingUpDoesNotAndQuickFlipsAddUp) {
   MinigameBot bot(Device::Mouse);
   GargPiece& piece = *begin(bot).gPiece2;
   const float up = piece.Child->up().y;
-  lift(bot, piece);
+  liftPiece(bot, piece);
   EXPECT_NEAR(piece.Child->up().y, up, 0.001f);
   const Vec2 at = Vec2(Camera::main()->worldToScreen(piece.startPos)) + Vec2(0, 130);
   bot.point(at);
@@ -162,7 +116,7 @@ TEST(Gargoyle, RestartBeginsAgainAtThePlinth) {
   MinigameBot bot(Device::Pad);
   fit(bot, *begin(bot).gPiece1);
   bot.run("call GargManager.Restart \n wait 0.5");
-  GargManager& game = awaitStart(bot);
+  GargManager& game = awaitRepair(bot);
   fit(bot, *game.gPiece1);
   EXPECT_NEAR(game.gPiece1->transform().position().y, -1.5f, 0.001f);
 }

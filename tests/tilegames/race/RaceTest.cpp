@@ -9,7 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "state/MainGameController.h"
-#include "support/MinigameBot.h"
+#include "support/bots/RaceBot.h"
 #include "tilegames/race/RaceRules.h"
 #include "tilegames/race/VudivRunner.h"
 #include "tilegames/race/VudivRunning.h"
@@ -17,36 +17,10 @@
 namespace mt {
 namespace {
 
-VudivRunning& awaitStart(MinigameBot& bot) {
-  bot.readDialog();
-  for (const char* call : {"READY!", "SET!", "RUN THAT DAD!"})
-    bot.until(fmt::format("text \"{}\"", call), 1.5f);
-  return bot.the<VudivRunning>();
-}
-
 // As the side quest's chat does.
 VudivRunning& begin(MinigameBot& bot) {
   bot.run("scene VudivRunning START");
-  return awaitStart(bot);
-}
-
-// At a human pace: long pushes and breaths, and four taps a second in a power-up.
-void runWell(MinigameBot& bot, const VudivRunning& game) {
-  const auto interrupted = [&] { return game._poweredUp || game._gameFinished; };
-  while (!game._gameFinished) {
-    if (game._poweredUp) {
-      bot.hold(true);
-      bot.until([&] { return game._powerUpLeapIntensity < 0.6f; });
-      bot.hold(false);
-      bot.wait(0.13f);
-      continue;
-    }
-    bot.hold(true);
-    bot.until([&] { return interrupted() || game.PlayerStamina < 0.1f; });
-    bot.hold(false);
-    bot.until([&] { return interrupted() || game.PlayerStamina > 0.7f; });
-    EXPECT_LT(glm::distance(game.Vudiv->transform().position(), game.Avatar->position()), 8);
-  }
+  return awaitWhistle(bot);
 }
 
 bool unlocked() {
@@ -79,8 +53,10 @@ INSTANTIATE_TEST_SUITE_P(, RaceOn, testing::ValuesIn(everyDevice), testing::Prin
 TEST_P(RaceOn, GoodPacingBeatsAGoodLapAndLeadsBackToTheHub) {
   MinigameBot bot(GetParam());
   preferences::setFloat(VudivRunning::bestTimeKey, 168);
-  const VudivRunning& game = begin(bot);
-  runWell(bot, game);
+  bot.run("scene VudivRunning START");
+  playRace(bot);
+  const VudivRunning& game = bot.the<VudivRunning>();
+  EXPECT_LT(glm::distance(game.Vudiv->transform().position(), game.Avatar->position()), 8);
   EXPECT_GT(game._runnerTime, 158);
   EXPECT_LT(game._runnerTime, 168);
   EXPECT_TRUE(bot.readRank().top);
@@ -93,7 +69,7 @@ TEST(Race, FlatOutExhaustsHimAndIdlingStillComesHomeToTheMenu) {
   MinigameBot bot(Device::Pad);
   preferences::setFloat(VudivRunning::bestTimeKey, 168);
   bot.enterFromMenu("VudivRunning");
-  const VudivRunning& game = awaitStart(bot);
+  const VudivRunning& game = awaitWhistle(bot);
   bot.hold(true);
   bot.wait(20);
   EXPECT_NEAR(game.PlayerEffort, game.EffortMin, 0.01f);
@@ -105,11 +81,9 @@ TEST(Race, FlatOutExhaustsHimAndIdlingStillComesHomeToTheMenu) {
 
 TEST(Race, ClosingTheGameAtTheRankKeepsTheTimeAndTheUnlock) {
   MinigameBot bot(Device::Keys);
-  VudivRunning& game = begin(bot);
-  game.Speed *= 2;
-  runWell(bot, game);
-  bot.until([&] { return bot.ranked(); });
-  const float lap = game._runnerTime;
+  bot.run("scene VudivRunning START");
+  playRace(bot);
+  const float lap = bot.the<VudivRunning>()._runnerTime;
   bot.restart();
   EXPECT_FLOAT_EQ(preferences::getFloat(VudivRunning::bestTimeKey), lap);
   EXPECT_TRUE(unlocked());
