@@ -1,8 +1,10 @@
 == START
+music stop
 Zazeve (scared): There are no wrong notes, sir. I have heard the tape. Nothing that you do can make it worse.
 -> PLAY
 
 == MENU
+music stop
 call Game.SetExitToMenu
 Zazeve (halfsmirk): By public demand, sir. The vicar has brought a cushion.
 -> PLAY

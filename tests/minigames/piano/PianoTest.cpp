@@ -35,6 +35,8 @@ double strengthAt(const audio::Recording& mix, double semitonesFromMiddleC) {
   return std::abs(sum);
 }
 
+bool isMusic(const std::string& clip) { return clip.starts_with("Audio/Music/"); }
+
 // The notes that are ringing, the oldest first.
 std::vector<std::string> ringing() {
   std::vector<std::string> names;
@@ -114,6 +116,16 @@ TEST_P(PianoOn, ThePerformanceEarnsTheTopRankAndTheDateGoesOn) {
   EXPECT_EQ(cursor::lock(), cursor::Lock::None);
   EXPECT_TRUE(bot.readRank().top);
   bot.returnToStory("ZazeveDate2");
+}
+
+TEST(Piano, TheDatesMusicGivesWayToTheTape) {
+  MinigameBot bot(Device::Mouse);
+  bot.run("scene ZazeveDate2");
+  bot.readUntil([] { return std::ranges::any_of(audio::playing(), isMusic); });
+  bot.enterFromStory("Piano", "ZazeveDate2");
+  bot.readDialog();
+  bot.wait(12);
+  EXPECT_THAT(audio::playing(), ElementsAre("Audio/Music/Piano"));
 }
 
 TEST(Piano, AReplayReturnsToTheMenu) {
