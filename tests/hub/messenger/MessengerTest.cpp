@@ -18,6 +18,7 @@
 #include "shell/settings/PlayerPrefResizer.h"
 #include "state/MainGameController.h"
 #include "support/MinigameBot.h"
+#include "support/bots/RaceBot.h"
 
 namespace mt {
 namespace {
@@ -142,6 +143,20 @@ TEST(Messenger, ADateEarnsAChatThatLeadsToItsSceneAndBackByEveryDevice) {
     EXPECT_FALSE(findObject("Action"));
     EXPECT_TRUE(headOf("Tutorial").notification->active());
   }
+}
+
+TEST(Messenger, TheFunRunsChatLeadsRoundTheLakeAndBack) {
+  MinigameBot bot(Device::Touch);
+  earnEveryQuest();
+  bot.run("scene ShittyLevelSelect");
+  bot.wait(untilAllHaveArrived);
+  open(bot, headOf("FunRun"));
+  readToTheEnd(bot, headOf("FunRun"));
+  bot.tap("Join the fun run");
+  bot.until("scene VudivRunning", 5);
+  playRace(bot);
+  EXPECT_TRUE(bot.readRank().top);
+  bot.readUntil([&] { return bot.holds("scene ShittyLevelSelect"); });
 }
 
 TEST(Messenger, KeysTakeOverTheHubAfterTheMouseHasClosedAChat) {
