@@ -82,8 +82,7 @@ void Driver::finish() {
 
 void Driver::restart() {
   finish();
-  log_.clear();
-  searchedLog_.clear();
+  forgetLog();
   quitOverruled_ = false;
   start();
 }
@@ -136,12 +135,20 @@ bool Driver::logged(const std::string& part) {
   return false;
 }
 
+void Driver::forgetLog() {
+  log_.clear();
+  log_.shrink_to_fit();
+  searchedLog_.clear();
+}
+
+void Driver::stall(float seconds) {
+  if (finished()) throw Error("the game has ended");
+  application_->frame(seconds);
+  checkLog();
+}
+
 void Driver::step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (finished()) throw Error("the game has ended");
-    application_->frame(frameTime);
-    checkLog();
-  }
+  for (int i = 0; i < frames; ++i) stall(frameTime);
 }
 
 void Driver::wait(float seconds) { step(framesIn(seconds)); }

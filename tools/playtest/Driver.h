@@ -50,6 +50,7 @@ class Driver {
 
   void step(int frames = 1);
   void wait(float seconds);
+  void stall(float seconds);  // one frame that takes so long
   void until(const std::function<bool()>& condition, float limit = defaultLimit);
   void until(std::string_view condition, float limit = defaultLimit);
   bool holds(std::string_view condition);
@@ -79,6 +80,7 @@ class Driver {
   void shot(const std::string& file);
   void allow(std::string errorText);
   bool logged(const std::string& part);
+  void forgetLog();
   // Plays on although the game has asked to quit.
   void overruleQuit() { quitOverruled_ = true; }
 
@@ -88,6 +90,8 @@ class Driver {
   void finish();
   bool finished() const { return !application_; }
   const DriverOptions& options() const { return options_; }
+  // The scene and its visible texts, to follow a message.
+  std::string describeScreen() const;
 
  private:
   struct TemporaryFolder;
@@ -95,7 +99,6 @@ class Driver {
   void start();
   void slide(Vec2 from, Vec2 to, float seconds, const std::function<void(Vec2)>& move);
   void checkLog();
-  std::string describeScreen() const;
 
   DriverOptions options_;
   std::unique_ptr<TemporaryFolder> temporary_;

@@ -1,8 +1,8 @@
 #include <array>
-#include <random>
 
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "playtest/Dice.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 
@@ -27,11 +27,10 @@ constexpr std::array sticks{"leftx", "lefty", "rightx", "righty"};
 constexpr std::array typings{"a", "Z", " ", "7", "é", "<b>", "{", "/", "\"", "ん"};
 constexpr int longestHold = 15;  // frames
 
-// Random input. It has its own generator, so the game's numbers stay as they would be, and lets go of all it
-// holds.
-class Monkey {
+// Random input, one thing at a time. It lets go of all it holds.
+class Monkey : Dice {
  public:
-  explicit Monkey(Driver& driver) : driver_(driver), generator_(driver.options().seed + time::frameCount()) {}
+  explicit Monkey(Driver& driver) : Dice(driver.options().seed + time::frameCount()), driver_(driver) {}
 
   void act(const std::string& device) {
     constexpr std::array devices{"mouse", "finger", "key", "pad"};
@@ -44,9 +43,6 @@ class Monkey {
   }
 
  private:
-  int below(int limit) { return int(generator_() % limit); }
-  bool oneIn(int odds) { return below(odds) == 0; }
-  auto pick(const auto& list) -> std::decay_t<decltype(list[0])> { return list[below(int(list.size()))]; }
   void linger() { driver_.step(below(longestHold)); }
 
   Vec2 anywhere() { return {below(screen::width()), below(screen::height())}; }
@@ -88,7 +84,6 @@ class Monkey {
   }
 
   Driver& driver_;
-  std::mt19937 generator_;
 };
 
 const ScriptCommand monkey("monkey", [](Driver& driver, Words& words) {

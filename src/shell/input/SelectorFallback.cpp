@@ -70,7 +70,7 @@ void selectFallback() {
   for (const Window& window : knownWindows) {
     if (selectIn(window)) return;
   }
-  const std::vector<ModalMenu*> modals = findAll<ModalMenu>();
+  const std::vector<ModalMenu*> modals = ModalMenu::awake();
   for (const ModalMenu* modal : std::views::reverse(modals)) {
     if (selectIn(*modal)) return;
   }

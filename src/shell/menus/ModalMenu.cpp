@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/core/ScenePause.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,12 @@ void ModalMenu::describe(Type<ModalMenu>& type) {
       .property("open", &ModalMenu::isOpen)
       .method("ToggleMenu", &ModalMenu::ToggleMenu)
       .method("DeactivateSelf", &ModalMenu::DeactivateSelf);
+}
+
+std::vector<ModalMenu*> ModalMenu::awake() {
+  std::vector<ModalMenu*> windows = findAll<ModalMenu>();
+  std::erase_if(windows, [](const ModalMenu* window) { return scenePause::holds(*window); });
+  return windows;
 }
 
 int ModalMenu::openCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -31,6 +32,8 @@ class ModalMenu : public Component {
  public:
   static void describe(Type<ModalMenu>& type);
   static inline ModalToggledEvent ModalToggled;
+  // The active windows, without those that wait under the pause menu.
+  static std::vector<ModalMenu*> awake();
   static int openCount();  // sub-modals aside; a window counts until it has faded out
 
   void ToggleMenu();

@@ -84,7 +84,7 @@ void SaveMenuController::onCreate() {
 void SaveMenuController::onUpdate() {
   if (saveMenuActive && TransitionManager::IsSceneLoading()) return ToggleSaveMenu();  // the swipe needs time
   const bool asked = input::buttonUp("Pause") || (saveMenuActive && input::buttonUp("Cancel"));
-  if (asked && !findFirst<ModalMenu>()) start(ToggleMenuEOF());
+  if (asked && ModalMenu::awake().empty()) start(ToggleMenuEOF());
 }
 
 // Once the scene's updates are over, so that it does not see the press that lets it go on.
