@@ -5,11 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Ui.h"
 #include "minigames/frame/MiniGameMenuController.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
-#include "playtest/Reader.h"
 #include "state/MainGameController.h"
 
 namespace mt {
@@ -18,6 +16,7 @@ namespace {
 constexpr float movePause = 0.2f;  // seconds
 constexpr float windowPause = 0.5f;
 constexpr int mostSelectionMoves = 30;
+constexpr const char* readerDevices[] = {"finger", "mouse", "key", "pad"};
 
 }  // namespace
 
@@ -27,9 +26,12 @@ std::ostream& operator<<(std::ostream& out, Device device) {
 }
 
 MinigameBot::MinigameBot(Device device, std::uint64_t seed)
-    : Driver({.scene = "Blank", .seed = seed}), device(device) {
+    : MinigameBot(device, {.scene = "Blank", .seed = seed}) {
   press();
 }
+
+MinigameBot::MinigameBot(Device device, DriverOptions options)
+    : Driver(std::move(options)), device(device), reader{.device = readerDevices[int(device)]} {}
 
 void MinigameBot::enterFromStory(const std::string& scene, const std::string& story,
                                  const std::string& block) {
@@ -49,10 +51,14 @@ void MinigameBot::enterFromMenu(const std::string& scene) {
   until("scene " + scene);
 }
 
-void MinigameBot::openMenu() {
+void MinigameBot::openTitle() {
   until("text \"Tap or press\"");
   press();
   wait(windowPause);
+}
+
+void MinigameBot::openMenu() {
+  openTitle();
   choose(*findObject("MinigamesButton"));
   wait(windowPause);
 }
@@ -81,29 +87,25 @@ void MinigameBot::hold(bool down) {
   }
 }
 
-void MinigameBot::moveSelection(Vec2 towards) {
-  constexpr float sameRow = 4;  // pixels
-  constexpr const char* keys[] = {"Down", "Up", "Left", "Right"};
-  constexpr const char* buttons[] = {"dpdown", "dpup", "dpleft", "dpright"};
-  const int way = std::abs(towards.y) > sameRow ? towards.y > 0 : 2 + (towards.x > 0);
-  device == Device::Keys ? key(keys[way]) : pad(buttons[way]);
+void MinigameBot::moveSelection(Direction direction) {
+  constexpr const char* keys[] = {"Up", "Down", "Left", "Right"};
+  constexpr const char* buttons[] = {"dpup", "dpdown", "dpleft", "dpright"};
+  device == Device::Keys ? key(keys[int(direction)]) : pad(buttons[int(direction)]);
   wait(movePause);
 }
 
 void MinigameBot::choose(Object& button) {
   if (points()) return pointAndPress(button);
-  const auto middle = [](Object& control) { return control.get<UiRect>()->screenBounds().center(); };
   for (int moves = 0; !button.get<Selectable>()->isSelected(); ++moves) {
     if (moves == mostSelectionMoves) throw Error("the selection does not reach {}", button.path());
-    const Ref<Object> selected = ui::selected();
-    moveSelection(selected ? middle(button) - middle(*selected) : Vec2(0, -100));
+    const auto way = wayTo(button);
+    moveSelection(way && !way->empty() ? way->front() : Direction::Down);
   }
   press();
 }
 
 void MinigameBot::readUntil(const std::function<bool()>& condition, float limit) {
-  constexpr const char* readerDevices[] = {"finger", "mouse", "key", "pad"};
-  Reader{.device = readerDevices[int(device)]}.readUntil(*this, condition, limit);
+  reader.readUntil(*this, condition, limit);
 }
 
 void MinigameBot::readDialog() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "playtest/Driver.h"
+#include "playtest/Reader.h"
 
 namespace mt {
 
@@ -22,12 +23,15 @@ class MinigameBot : public Driver {
   };
 
   explicit MinigameBot(Device device, std::uint64_t seed = 1);
+  // Has pressed nothing yet.
+  MinigameBot(Device device, DriverOptions options);
 
   // Both end when the swipe has lifted from `scene`, with its opening lines unread.
   void enterFromStory(const std::string& scene, const std::string& story,
                       const std::string& block = "MINIGAME");
   void enterFromMenu(const std::string& scene);  // unlocks it first
-  // From the title as it first appears.
+  // From the title as it first appears: to its entries, or on to the minigames.
+  void openTitle();
   void openMenu();
 
   // "Submit" on this device. Pointers press a spot that no control covers.
@@ -35,7 +39,7 @@ class MinigameBot : public Driver {
   void hold(bool down);
   // Presses a button: by pointing at it, or by walking the selection to it.
   void choose(Object& button);
-  // Presses on through dialog, taking the first of any choices.
+  // Presses on through dialog, taking the choices that `reader` does.
   void readUntil(const std::function<bool()>& condition, float limit = defaultLimit);
   // Until no block is running.
   void readDialog();
@@ -57,11 +61,12 @@ class MinigameBot : public Driver {
   bool points() const { return device == Device::Touch || device == Device::Mouse; }
 
   const Device device;
+  Reader reader;
 
  private:
   Vec2 clearSpot() const;
   void pointAndPress(const Target& target);
-  void moveSelection(Vec2 towards);
+  void moveSelection(Direction direction);
 };
 
 }  // namespace mt

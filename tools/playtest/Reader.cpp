@@ -1,11 +1,16 @@
 #include "playtest/Reader.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "narrative/StoryFlowchart.h"
 #include "narrative/dialog/MenuBox.h"
 #include "narrative/dialog/SayBox.h"
 #include "playtest/Driver.h"
+#include "story/commands/PointCommands.h"
 
 namespace mt {
 namespace {
@@ -31,7 +36,21 @@ void takeOption(Driver& driver, const std::string& device, int index) {
   press(driver, device, wanted.object());
 }
 
+int worthOfOption(int index) {
+  const StoryBlock& block =
+      *StoryFlowchart::current()->story()->findBlock(MenuBox::active()->targets().at(index));
+  int worth = 0;
+  for (const auto& command : block.commands) {
+    if (const auto* answer = dynamic_cast<const DadPointsCommand*>(command.get()))
+      worth += answer->pointType.starts_with("Bad") ? -answer->points : answer->points;
+  }
+  return worth;
+}
+
 }  // namespace
+
+int Reader::best(int count) { return std::ranges::max(std::views::iota(0, count), {}, worthOfOption); }
+int Reader::worst(int count) { return std::ranges::min(std::views::iota(0, count), {}, worthOfOption); }
 
 void Reader::readUntil(Driver& driver, const std::function<bool()>& done, float limit) const {
   const float deadline = time::realNow() + limit;

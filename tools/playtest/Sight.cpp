@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <deque>
+#include <set>
 
 #include "engine/core/Object.h"
 #include "engine/core/Strings.h"
@@ -87,6 +88,20 @@ std::vector<Vec2> reachableControls() {
     if (point && control->isReachable()) points.push_back(*point);
   }
   return points;
+}
+
+std::optional<std::vector<Direction>> wayTo(const Object& goal) {
+  if (!ui::selected()) return std::nullopt;
+  std::deque<std::pair<Selectable*, std::vector<Direction>>> open{{ui::selected()->tryGet<Selectable>(), {}}};
+  for (std::set<Selectable*> seen; !open.empty(); open.pop_front()) {
+    const auto [control, way] = open.front();
+    if (!control || !seen.insert(control).second) continue;
+    if (&control->object() == &goal) return way;
+    for (const Direction direction : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+      open.emplace_back(control->findNeighbour(direction), way).second.push_back(direction);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace mt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace mt {
 
 class Object;
+enum class Direction;
 
 // Somewhere to point at: a visible label or else an object's path, an object, or a screen pixel.
 struct Target {
@@ -27,5 +29,7 @@ struct Target {
 std::vector<std::string> visibleTexts();
 // The middles of the controls that a pointer can reach now.
 std::vector<Vec2> reachableControls();
+// The fewest arrows that take the selection there; nothing when none do.
+std::optional<std::vector<Direction>> wayTo(const Object& goal);
 
 }  // namespace mt

@@ -12,7 +12,9 @@ constexpr float readingLimit = 3600;  // seconds
 
 const ScriptCommand read("read", [](Driver& driver, Words& words) {
   Reader reader;
-  const std::string pick = words.oneOf({"first", "last", "random"});
+  const std::string pick = words.oneOf({"first", "last", "random", "best", "worst"});
+  if (pick == "best") reader.choose = Reader::best;
+  if (pick == "worst") reader.choose = Reader::worst;
   if (pick == "last") reader.choose = [](int count) { return count - 1; };
   if (pick == "random") reader.choose = [](int count) { return random::range(0, count); };
   if (words.take("by")) reader.device = words.oneOf({"mouse", "finger", "key", "pad"});

@@ -46,9 +46,11 @@ void MenuBox::onCreate() {
 }
 
 void MenuBox::AddOption(const std::string& text, StoryFlowchart& flowchart, const std::string& targetBlock) {
-  if (shown_ == int(buttons_.size())) throw Error("the choice box has room for {} options", buttons_.size());
+  if (targets_.size() == buttons_.size())
+    throw Error("the choice box has room for {} options", buttons_.size());
   background_->setEnabled(true);
-  Button& button = *buttons_[shown_++];
+  Button& button = *buttons_[targets_.size()];
+  targets_.push_back(targetBlock);
   button.object().setActive(true);
   button.object().getInChildren<Text>()->text = text;
   button.onClick.add(flowchart, [this, &flowchart, targetBlock] { choose(flowchart, targetBlock); });
@@ -62,7 +64,7 @@ void MenuBox::choose(StoryFlowchart& flowchart, const std::string& targetBlock) 
 }
 
 void MenuBox::Clear() {
-  shown_ = 0;
+  targets_.clear();
   background_->setEnabled(false);
   for (Button* button : buttons_) {
     button->onClick.clearListeners();

@@ -25,7 +25,9 @@ class MenuBox : public Component {
   void AddOption(const std::string& text, StoryFlowchart& flowchart, const std::string& targetBlock);
   void Clear();
   void SelectDefaultSelectable();
-  int DisplayedOptionsCount() const { return shown_; }
+  int DisplayedOptionsCount() const { return int(targets_.size()); }
+  // The block that each option on offer starts.
+  const std::vector<std::string>& targets() const { return targets_; }
   const std::vector<Ref<Button>>& buttons() const { return buttons_; }
 
   Ref<Selectable> DefaultSelectable;  // for touch and mouse
@@ -37,7 +39,7 @@ class MenuBox : public Component {
 
   std::vector<Ref<Button>> buttons_;
   Ref<Image> background_;
-  int shown_ = 0;
+  std::vector<std::string> targets_;
 };
 
 }  // namespace mt

@@ -17,13 +17,11 @@
 #include "hub/messenger/SpeakerGroup.h"
 #include "shell/settings/PlayerPrefResizer.h"
 #include "state/MainGameController.h"
-#include "support/MinigameBot.h"
 #include "support/bots/RaceBot.h"
+#include "support/bots/MessengerBot.h"
 
 namespace mt {
 namespace {
-
-constexpr float untilAllHaveArrived = 6.5f;  // seconds
 
 GameState& run() { return *MainGameController::Instance()->currentGameState; }
 
@@ -37,45 +35,7 @@ void loadMessenger(Driver& game, const std::string& overrides = "", float wait =
   scenes::loadText("- {use: ui/Canvas, children: [{use: hub/Messenger, set: {" + overrides +
                    "}}]}\n- use: story/SaveMenu");
   game.wait(wait);
-}
-
-ChatHead& headOf(const std::string& chat) {
-  for (ChatHead* head : findAll<ChatHead>()) {
-    if (head->questData.inkJSONAsset == chat) return *head;
-  }
-  throw Error("no head for {}", chat);
-}
-
-std::vector<Button*> openChoices(const ChatHead& head) {
-  std::vector<Button*> buttons = head.rizodazChatWindow->container->object().getAllInChildren<Button>();
-  std::erase_if(buttons, [](const Button* button) { return !button->interactable; });
-  return buttons;
-}
-
-void open(MinigameBot& bot, ChatHead& head) {
-  if (!bot.points() && !ui::selected()) ui::select(findObject("Inbox"));
-  // The heads are at the far right of the hub.
-  for (int moves = 0; moves < 12 && !bot.points(); ++moves) {
-    bot.device == Device::Keys ? bot.key("Right") : bot.pad("dpright");
-    bot.wait(0.1f);
-  }
-  bot.choose(head.chatHeadButton->object());
-  bot.wait(1);
-}
-
-// Takes the last of any choices.
-void readToTheEnd(MinigameBot& bot, ChatHead& head) {
-  for (int presses = 0; !bot.holds("text \"Conversation Ended\""); ++presses) {
-    ASSERT_LT(presses, 30);
-    if (const std::vector<Button*> choices = openChoices(head); !choices.empty()) {
-      bot.choose(choices.back()->object());
-    } else {
-      bot.points() ? bot.choose(*head.rizodazChatWindow->sendBtn) : bot.press();
-    }
-    bot.wait(0.3f);
-    EXPECT_FALSE(bot.holds("overflow"));
-  }
-  bot.wait(1);
+  ui::select(findObject("Inbox"));
 }
 
 bool isOnScreen(const Object& object) {
@@ -93,7 +53,7 @@ TEST(Messenger, TheTutorialIsReadByEveryDeviceAndThenStandsReadAtOnce) {
     ChatHead& head = headOf("Tutorial");
     EXPECT_FALSE(isOnScreen(head.object()));
     bot.wait(1.5f);
-    open(bot, head);
+    openChat(bot, head);
     EXPECT_TRUE(head.notification->active());
     readToTheEnd(bot, head);
     EXPECT_TRUE(bot.holds("text \"a good spanner\""));
@@ -110,7 +70,7 @@ TEST(Messenger, TheTutorialIsReadByEveryDeviceAndThenStandsReadAtOnce) {
 
     loadMessenger(bot, "", 0.1f);
     EXPECT_FALSE(headOf("Tutorial").notification->active());
-    open(bot, headOf("Tutorial"));
+    openChat(bot, headOf("Tutorial"));
     bot.run("expect text \"lost a bat\" \n expect text \"Conversation Ended\"");
   }
 }
@@ -132,13 +92,13 @@ TEST(Messenger, ADateEarnsAChatThatLeadsToItsSceneAndBackByEveryDevice) {
 
     ChatHead& head = *findAll<ChatHead>().front();
     const SideQuest quest = head.questData;
-    open(bot, head);
+    openChat(bot, head);
     readToTheEnd(bot, head);
     bot.points() ? bot.choose(head.rizodazChatWindow->actionButton->object()) : bot.press();
     bot.until("scene " + quest.sceneToLoad, 5);
     readOnToTheHub();
 
-    open(bot, headOf(quest.inkJSONAsset));
+    openChat(bot, headOf(quest.inkJSONAsset));
     EXPECT_FALSE(headOf(quest.inkJSONAsset).notification->active());
     EXPECT_FALSE(findObject("Action"));
     EXPECT_TRUE(headOf("Tutorial").notification->active());
@@ -162,7 +122,7 @@ TEST(Messenger, TheFunRunsChatLeadsRoundTheLakeAndBack) {
 TEST(Messenger, KeysTakeOverTheHubAfterTheMouseHasClosedAChat) {
   MinigameBot bot(Device::Mouse);
   bot.run("scene ShittyLevelSelect \n wait 5");
-  open(bot, headOf("Tutorial"));
+  openChat(bot, headOf("Tutorial"));
   bot.run("click CloseChat \n wait 1 \n key Right \n wait 1");
   EXPECT_TRUE(ui::selected()->get<Selectable>()->isFoundByKeys());
 }
@@ -181,7 +141,7 @@ TEST(Messenger, NineHeadsAndAGroupChatAreWholeOnEveryScreenAtEveryTextSize) {
     for (const ChatHead* head : findAll<ChatHead>()) EXPECT_TRUE(isOnScreen(head->object()));
 
     ChatHead& head = headOf("QuizNight");
-    open(bot, head);
+    openChat(bot, head);
     readToTheEnd(bot, head);
     EXPECT_TRUE(isOnScreen(head.rizodazChatWindow->object()));
     bot.run("expect text \"Eat lightly\" \n expect text \"Make up the team\"");
@@ -197,7 +157,7 @@ TEST(Messenger, ShowsAnyNameAsItWasTyped) {
        {std::string(), std::string(200, 'W'), std::string("たろう"), std::string("<b>{$x}::../&lt;")}) {
     run().playerName = name;
     loadMessenger(bot);
-    open(bot, headOf("Tutorial"));
+    openChat(bot, headOf("Tutorial"));
     bot.run("click Send \n wait 0.5");
     for (const Text* label : findAll<Text>()) EXPECT_TRUE(isOnScreen(label->object()));
     EXPECT_THAT(visibleTexts(), testing::Contains(testing::EndsWith(name + " (Dad)")));

@@ -5,30 +5,15 @@
 #include "minigames/skeeball/SkeeballController.h"
 #include "minigames/skeeball/SkeeballScoreZoneMaster.h"
 #include "minigames/skeeball/SkeeballTriggers.h"
-#include "support/MinigameBot.h"
+#include "support/bots/SkeeballBot.h"
 
 namespace mt {
 namespace {
-
-// The ring that the player sees lit.
-const SkeeballScoreZone& litHole() {
-  const Vec3 light = findObject("Aim", Search::IncludeInactive)->transform().position();
-  const auto holes = findObject("RedLane")->getAllInChildren<SkeeballScoreZone>();
-  return **std::ranges::min_element(
-      holes, {}, [&](const auto* hole) { return glm::distance(hole->transform().position(), light); });
-}
-
-bool ready(const SkeeballController& game) { return !game.tooHot && findObject("Meter"); }
 
 SkeeballController& begin(MinigameBot& bot) {
   bot.enterFromStory("Skeeball", "VorovDate2");
   bot.readDialog();
   return bot.the<SkeeballController>();
-}
-
-void playForTheTop(MinigameBot& bot) {
-  const auto& game = bot.the<SkeeballController>();
-  while (!bot.ranked()) ready(game) && litHole().pointValue == 50 ? bot.press() : bot.step();
 }
 
 int ballsIn(const char* lane) {
@@ -49,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(, SkeeballOn, testing::ValuesIn(everyDevice), testing::
 
 TEST_P(SkeeballOn, GoodTimingEarnsTheTopRankAndTheDateGoesOn) {
   MinigameBot bot(GetParam());
-  begin(bot);
-  playForTheTop(bot);
+  bot.enterFromStory("Skeeball", "VorovDate2");
+  playSkeeball(bot);
   EXPECT_LE(ballsIn("TealLane"), 10);
   EXPECT_TRUE(bot.readRank().top);
   EXPECT_TRUE(bot.holds("block QUIT"));
@@ -88,7 +73,7 @@ TEST(Skeeball, EveryBallDropsThroughTheRingThatWasLitAndIsClearedAway) {
   game.vorovPlaying = false;
   int total = 0;
   for (const int points : {0, 10, 20, 50, 50, 20, 10, 0, 50, 20, 10, 0}) {
-    bot.until([&] { return ready(game) && litHole().pointValue != points; });
+    bot.until([&] { return readyToRoll(game) && litHole().pointValue != points; });
     bot.until([&] { return litHole().pointValue == points; });
     const Transform& hole = litHole().transform();
     bot.press();

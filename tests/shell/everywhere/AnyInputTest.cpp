@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <deque>
-#include <set>
-
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Files.h"
@@ -23,20 +20,6 @@ bool selectionShows() {
   if (!selected || !selected->active()) return false;
   const Selectable* control = selected->tryGet<Selectable>();
   return control ? control->focusRing && control->isFoundByKeys() : selected->tryGet<SayBox>() != nullptr;
-}
-
-// The shortest way there by arrows; nothing when there is none.
-std::optional<std::vector<Direction>> wayTo(const Object& goal) {
-  std::deque<std::pair<Selectable*, std::vector<Direction>>> open{{ui::selected()->get<Selectable>(), {}}};
-  for (std::set<Selectable*> seen; !open.empty(); open.pop_front()) {
-    const auto [control, way] = open.front();
-    if (!control || !seen.insert(control).second) continue;
-    if (&control->object() == &goal) return way;
-    for (const Direction direction : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-      open.emplace_back(control->findNeighbour(direction), way).second.push_back(direction);
-    }
-  }
-  return std::nullopt;
 }
 
 // A player who has just the one device.

@@ -1,20 +1,15 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
-#include "narrative/StoryFlowchart.h"
-#include "narrative/commands/DialogCommands.h"
 #include "playtest/Driver.h"
 #include "playtest/Reader.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
-#include "story/commands/PointCommands.h"
 #include "support/ChosenDad.h"
 
 namespace mt {
@@ -23,16 +18,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// What the answer that starts this block scores.
-int worthOf(const StoryBlock& block) {
-  int worth = 0;
-  for (const auto& command : block.commands) {
-    if (const auto* answer = dynamic_cast<const DadPointsCommand*>(command.get()))
-      worth += answer->pointType.starts_with("Bad") ? -answer->points : answer->points;
-  }
-  return worth;
-}
 
 class Endings : public testing::Test {
  protected:
@@ -52,21 +37,7 @@ class Endings : public testing::Test {
 
   // With the best answers, or the worst.
   void readUntil(bool well, const std::function<bool()>& done) {
-    std::vector<int> offers;
-    const StoryCommand* latest = nullptr;
-    const auto following =
-        StoryCommand::OnCommandEvent.subscribe([&](const std::string& block, int index, auto&) {
-          latest = StoryFlowchart::current()->story()->findBlock(block)->commands[index].get();
-        });
-    const auto offering = MenuCommand::SetActiveEvent.subscribe([&] {
-      const std::string& target = static_cast<const MenuCommand*>(latest)->target;
-      offers.push_back(worthOf(*StoryFlowchart::current()->story()->findBlock(target)) * (well ? 1 : -1));
-    });
-    const auto choose = [&](int) {
-      const auto taken = std::exchange(offers, {});
-      return int(std::ranges::max_element(taken) - taken.begin());
-    };
-    Reader{.device = "key", .choose = choose}.readUntil(game, done, 900);
+    Reader{.device = "key", .choose = well ? Reader::best : Reader::worst}.readUntil(game, done, 900);
   }
 
   void playThirdDate(const std::string& dad, bool well) {
