@@ -128,7 +128,8 @@ void TransitionManager::LoadScene(const std::string& sceneToLoad, const std::str
 void TransitionManager::ClearStageMemory() {
   const IntroScene* left = findIntroScene(_previousScene);
   BrackleGameState* snapshot = MainGameController::Instance()->snapshot();
-  if (left && left->forgetsStage && snapshot) snapshot->ClearStage();
+  // Or a continued save would bring the last scene's cast into a minigame or a side quest.
+  if ((!left || left->forgetsStage) && snapshot) snapshot->ClearStage();
 }
 
 Sequence TransitionManager::LoadAsynchronously() {

@@ -75,10 +75,12 @@ TEST_F(Transition, ASceneThatCannotBeEnteredEndsUncoveredOnTheTitle) {
   }
 }
 
-TEST_F(Transition, LeavingSomeIntroScenesForgetsTheirCast) {
+TEST_F(Transition, LeavingWithoutARestoreForgetsTheCast) {
   run().currentDadDate = DateInfo::forScene("IntroPart2");
-  for (const auto& [scene, restore, remaining] :
-       {std::tuple{"MeetRaduvi", false, 1u}, {"MeetVorov", true, 1u}, {"MeetVorov", false, 0u}}) {
+  for (const auto& [scene, restore, remaining] : {std::tuple{"MeetRaduvi", false, 1u},
+                                                  {"MeetVorov", true, 1u},
+                                                  {"MeetVorov", false, 0u},
+                                                  {"VorovDate2", false, 0u}}) {
     goTo(scene);
     game().FacialExpressionChangedListener("Rovivu", "smile");
     goTo("MeetZovu", restore);

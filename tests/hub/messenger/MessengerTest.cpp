@@ -17,8 +17,8 @@
 #include "hub/messenger/SpeakerGroup.h"
 #include "shell/settings/PlayerPrefResizer.h"
 #include "state/MainGameController.h"
-#include "support/bots/RaceBot.h"
 #include "support/bots/MessengerBot.h"
+#include "support/bots/RaceBot.h"
 
 namespace mt {
 namespace {
@@ -110,7 +110,7 @@ TEST(Messenger, TheFunRunsChatLeadsRoundTheLakeAndBack) {
   earnEveryQuest();
   bot.run("scene ShittyLevelSelect");
   bot.wait(untilAllHaveArrived);
-  open(bot, headOf("FunRun"));
+  openChat(bot, headOf("FunRun"));
   readToTheEnd(bot, headOf("FunRun"));
   bot.tap("Join the fun run");
   bot.until("scene VudivRunning", 5);
