@@ -60,9 +60,9 @@ Revovi (smile): And if it comes out as something else, we'll simply change the a
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Whittling loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view magic_shed
 music Revovi
 show Revovi at Right

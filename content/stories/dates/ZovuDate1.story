@@ -88,9 +88,9 @@ Zovu (smile): They'll come at you in groups. Be clear, be firm, and send them ba
 -> MINIGAME
 
 == MINIGAME
--> AFTER_MINIGAME
+TransitionSwipeIn Penguins loadAfter=true blockName=START setGameState=false
 
-== AFTER_MINIGAME
+=== AFTER_MINIGAME
 view bird_park
 music Zovu
 show Zovu at Right
