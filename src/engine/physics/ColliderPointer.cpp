@@ -1,7 +1,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/RunState.h"
+#include "engine/core/Tell.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Audience.h"
 #include "engine/physics/ColliderSpace.h"
 #include "engine/physics/Listeners.h"
 #include "engine/physics/World2D.h"
@@ -14,11 +14,6 @@ struct Targets {
   Ref<Object> hovered, pressed;
 };
 RunState<Targets> targets;
-
-void tell(const Object* object, void (ColliderPointerListener::*call)()) {
-  if (!object) return;
-  tellListeners<ColliderPointerListener>(*object, [call](auto& listener) { (listener.*call)(); });
-}
 
 Object* objectUnderPointer() {
   // A finger that has lifted points at nothing.

@@ -1,17 +1,16 @@
 #include "engine/physics/Contacts.h"
 
-#include "engine/physics/Audience.h"
+#include "engine/core/Tell.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Listeners.h"
 
 namespace mt {
 namespace {
 
-template <class Listener, class Call>
-void tellColliderAndBody(const Collider& collider, Call call) {
+void tellColliderAndBody(const Collider& collider, auto call, auto& argument) {
   const Component* body = collider.body();
-  tellListeners<Listener>(collider.object(), call);
-  if (body && &body->object() != &collider.object()) tellListeners<Listener>(body->object(), call);
+  tell(&collider.object(), call, argument);
+  if (body && &body->object() != &collider.object()) tell(&body->object(), call, argument);
 }
 
 }  // namespace
@@ -25,22 +24,18 @@ void Contacts::addAll(const Contacts& other) { pairs_.insert(other.pairs_.begin(
 
 void Contacts::advanceTriggers(Contacts now) {
   advance(std::move(now), [](Stage stage, Collider& own, Collider& other, Vec3, Vec3) {
-    tellColliderAndBody<TriggerListener>(own, [&](TriggerListener& listener) {
-      if (stage == Stage::Enter) listener.onTriggerEnter(other);
-      if (stage == Stage::Stay) listener.onTriggerStay(other);
-      if (stage == Stage::Exit) listener.onTriggerExit(other);
-    });
+    if (stage == Stage::Enter) tellColliderAndBody(own, &TriggerListener::onTriggerEnter, other);
+    if (stage == Stage::Stay) tellColliderAndBody(own, &TriggerListener::onTriggerStay, other);
+    if (stage == Stage::Exit) tellColliderAndBody(own, &TriggerListener::onTriggerExit, other);
   });
 }
 
 void Contacts::advanceCollisions(Contacts now) {
   advance(std::move(now), [](Stage stage, Collider& own, Collider& other, Vec3 point, Vec3 normal) {
     const Collision collision{other, point, normal};
-    tellColliderAndBody<CollisionListener>(own, [&](CollisionListener& listener) {
-      if (stage == Stage::Enter) listener.onCollisionEnter(collision);
-      if (stage == Stage::Stay) listener.onCollisionStay(collision);
-      if (stage == Stage::Exit) listener.onCollisionExit(collision);
-    });
+    if (stage == Stage::Enter) tellColliderAndBody(own, &CollisionListener::onCollisionEnter, collision);
+    if (stage == Stage::Stay) tellColliderAndBody(own, &CollisionListener::onCollisionStay, collision);
+    if (stage == Stage::Exit) tellColliderAndBody(own, &CollisionListener::onCollisionExit, collision);
   });
 }
 

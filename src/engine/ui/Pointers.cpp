@@ -3,9 +3,9 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Tell.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Dispatch.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Ui.h"
 
@@ -13,6 +13,16 @@ namespace mt::ui {
 namespace {
 
 constexpr float dragThreshold = 0.11f;  // inches
+
+template <class Listener>
+Object* nearestWith(Object* object) {
+  for (; object; object = object->parent()) {
+    for (const auto& component : object->components()) {
+      if (runningAs<Listener>(*component)) return object;
+    }
+  }
+  return nullptr;
+}
 
 Object* nearestDraggable(Object* object) {
   for (; (object = nearestWith<DragListener>(object)); object = object->parent()) {

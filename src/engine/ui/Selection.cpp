@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Tell.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Dispatch.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Ui.h"
 
