@@ -2,12 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Ui.h"
+#include "minigames/frame/GamePress.h"
 #include "minigames/golf/GolfGame.h"
 #include "story/MatchText.h"
 
@@ -50,11 +49,6 @@ void setLength(Transform& transform, float z) { transform.setLocalScale({Vec2(tr
 void popIn(MatchText& text, float age) {
   text.object().setActive(true);
   text.transform().setLocalScale(Vec3(clamp01(textPopRate * age)));
-}
-
-bool puttPressed() {
-  if (input::mouseButtonDown(input::leftMouse) && ui::pointerOverUi()) return false;
-  return input::buttonDown("Submit") || input::buttonDown("Fire1");
 }
 
 }  // namespace
@@ -131,7 +125,8 @@ void GolfGame::SwingClub(float arcs) {
     _angleInterp = -_angleInterp;
     _angleFlip = 1;
   }
-  Club->transform().setRotation(lerp(angleAxis(-Angles, axis::up), angleAxis(Angles, axis::up), _angleInterp));
+  Club->transform().setRotation(
+      lerp(angleAxis(-Angles, axis::up), angleAxis(Angles, axis::up), _angleInterp));
 }
 
 void GolfGame::Aim(float power) {
@@ -143,7 +138,7 @@ void GolfGame::Aim(float power) {
     _timerTick -= tickInterval;
   }
   const Vec3 aim = Club->transform().forward();
-  if (puttPressed() || _levelTime > PuttTime) {
+  if (gamePress() || gamePress("Fire1") || _levelTime > PuttTime) {
     Putt(normalized(level(lastDir + aim)), power);
   } else {
     _ballRigidBody->sleep();
@@ -228,7 +223,8 @@ void GolfGame::SoundWallHits() {
   // Positive when the ball has turned back along an axis, and the more so the faster it was.
   const float reversal = -std::min(_lastVel.x * velocity.x, _lastVel.z * velocity.z);
   if (reversal > 1) playEffect(Bonk, ballPosition());
-  if (reversal > 0.1f) PlayFX(_ballSmack, ballPosition(), clamp01(0.05f * reversal), random::range(0.9f, 1.1f));
+  if (reversal > 0.1f)
+    PlayFX(_ballSmack, ballPosition(), clamp01(0.05f * reversal), random::range(0.9f, 1.1f));
   _lastVel = velocity;
 }
 

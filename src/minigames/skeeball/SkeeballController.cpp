@@ -2,12 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
+#include "minigames/frame/GamePress.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "minigames/skeeball/SkeeballCabinet.h"
 #include "minigames/skeeball/SkeeballScoreZoneMaster.h"
@@ -40,9 +39,6 @@ void setGravity(float y) { physics::setGravity({0, y, 0}); }
 Object& spawn(const Asset<Template>& original, const Transform& spot) {
   return instantiate(original, spot.position(), Quat(1, 0, 0, 0));
 }
-
-// A click on the pause button is no throw.
-bool throwPressed() { return input::buttonDown("Submit") && (input::usingKeys() || !ui::pointerOverUi()); }
 
 }  // namespace
 
@@ -121,7 +117,7 @@ void SkeeballController::onUpdate() {
   if (gameTimerStarted) runGameTimer();
   vorovScore = scoreMasterVorov->score;
 
-  if (throwPressed() && !tooHot && canThrow && skeeBallEater->ballInZone) throwBall();
+  if (gamePress() && !tooHot && canThrow && skeeBallEater->ballInZone) throwBall();
   canThrow = totalBalls > 0;
   if (totalBalls > enoughBalls) makingBalls = false;
   coolDown();

@@ -8,7 +8,7 @@
 #include "engine/render/Cursor.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Ui.h"
+#include "minigames/frame/GamePress.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "shell/TransitionManager.h"
 #include "shell/input/TamselHelper.h"
@@ -165,7 +165,7 @@ bool GargManager::fireRequested() const {
   const bool choosing = SelectCursorParent->activeSelf();
   if (!choosing && input::negativeButtonDown("Vertical")) return true;
   if (touching()) return choosing && TamselHelper::CheckForSwipes() == TamselHelper::SwipeResults::TAP;
-  return input::buttonDown("Submit") && (KeyInputActive || !ui::pointerOverUi());
+  return gamePress();
 }
 
 void GargManager::Fire() {
