@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "narrative/chat/InkStory.h"
 #include "playtest/Chats.h"
+#include "playtest/StaleChat.h"
 
 namespace mt {
 namespace {
@@ -32,6 +33,20 @@ TEST(Ink, PlaysWhatTheCompilerEmits) {
   for (const std::string name : {"Text", "Choices", "Tunnels"}) {
     EXPECT_EQ(transcriptOf(fixture(name + ".json")), fixture(name + ".txt"));
   }
+}
+
+TEST(Ink, AnEditThatWasNotCompiledIsNoticed) {
+  const auto unshared = [](const std::string& name, const std::string& from = "",
+                           const std::string& to = "") {
+    return unsharedText(replaceAll(fixture(name + ".ink"), from, to),
+                        *InkProgram::parse(fixture(name + ".json"), "chat"));
+  };
+  for (const char* name : {"Text", "Choices", "Tunnels", "Shuffle"})
+    EXPECT_EQ(unshared(name), std::nullopt) << name;
+  EXPECT_EQ(unshared("Choices", "Sold out.", "Sold out. // for now"), std::nullopt);
+  EXPECT_EQ(unshared("Choices", "Sold out.", "Sold out. Sorry."), "Sold out. Sorry.");
+  EXPECT_EQ(unshared("Choices", "Sold out.", ""), "Sold out.");
+  EXPECT_EQ(unshared("Choices", "* ->", "* [Glue]\n* ->"), "Glue");
 }
 
 TEST(Ink, AShuffleDealsEverythingOnceARound) {
