@@ -77,7 +77,7 @@ Sequence StoryFlowchart::runBlock(StoryCursor& cursor) {
       co_await command.perform(cursor);
     } catch (const ContentError& error) {
       log::error("{}", error.what());
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
       log::error("{}: {}", command.source.where(), error.what());
     }
   }

@@ -11,6 +11,11 @@ namespace {
 
 using testing::HasSubstr;
 
+struct Saboteur : Component {
+  static void describe(Type<Saboteur>& type) { type.method("Slip", &Saboteur::Slip); }
+  void Slip() { throw std::out_of_range("slipped"); }
+};
+
 class Script : public testing::Test {
  protected:
   StoryFlowchart& flowchartOf(std::string_view story) {
@@ -89,6 +94,15 @@ TEST_F(Script, AFailingCommandOrAnEndlessLoopDoesNotHangTheGame) {
   EXPECT_FALSE(flowchart.ExecuteBlock("MISSING"));
   EXPECT_FALSE(flowchart.HasExecutingBlocks());
   EXPECT_TRUE(game.logged("goes round in a circle"));
+}
+
+TEST_F(Script, ALibrarysExceptionIsPassedOverToo) {
+  game.allow("test:3: slipped");
+  StoryFlowchart& flowchart = flowchartOf("var n = 0\n== START\ncall .Slip\nset n = 1");
+  flowchart.object().add<Saboteur>();
+  flowchart.ExecuteBlock("START");
+  EXPECT_EQ(flowchart.SubstituteVariables("{$n}"), "1");
+  EXPECT_FALSE(flowchart.HasExecutingBlocks());
 }
 
 TEST_F(Script, ThePathSearchFindsWhatAWriterOverlooks) {
