@@ -10,8 +10,10 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
+#include "playtest/TemporaryFolder.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "support/LoggedErrors.h"
 
 namespace mt {
 
@@ -35,12 +37,6 @@ class RunFixture : public testing::Test {
     restart();
   }
 
-  ~RunFixture() override {
-    application.reset();
-    std::filesystem::remove_all(folder);
-    EXPECT_THAT(errors, testing::IsEmpty());
-  }
-
   // Starts the application anew on the same files.
   void restart() {
     application.reset();
@@ -53,7 +49,7 @@ class RunFixture : public testing::Test {
   }
 
   void writeScene(const std::string& name, std::string_view yaml) {
-    std::ofstream(folder / "content/scenes" / (name + ".yaml")) << yaml;
+    folder.write("content/scenes/" + name + ".yaml", yaml);
   }
 
   void wait(float duration) {
@@ -77,17 +73,12 @@ class RunFixture : public testing::Test {
     return date;
   }
 
-  std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
+  std::vector<std::string> takeErrors() { return errors.take(); }
 
   static constexpr float frameLength = 0.1f;  // seconds
-  std::filesystem::path folder = mkdtemp((testing::TempDir() + "measure-twice-XXXXXX").data());
+  TemporaryFolder folder;
+  LoggedErrors errors;
   std::optional<Application> application;
-
- private:
-  std::vector<std::string> errors;
-  Subscription logging = log::written.subscribe([this](log::Level level, const std::string& line) {
-    if (level == log::Level::Error) errors.push_back(line);
-  });
 };
 
 }  // namespace mt

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -11,6 +10,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Driver.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace mt {
 
@@ -66,28 +66,24 @@ class PlaytestTest : public testing::Test {
     write("scenes/Yard.yaml", "[{name: Gate}]");
     write("scenes/Blank.yaml", "[]");
   }
-  ~PlaytestTest() override { fs::remove_all(folder); }
 
-  void write(const std::string& file, const std::string& text) {
-    fs::create_directories((folder / file).parent_path());
-    std::ofstream(folder / file) << text;
-  }
+  void write(const std::string& file, const std::string& text) { folder.write(file, text); }
 
-  DriverOptions options() const { return {.scene = "Shop", .contentDir = folder}; }
+  DriverOptions options() const { return {.scene = "Shop", .contentDir = folder.path()}; }
 
   // Runs the program, which does not know TestTill. Gives its exit status and keeps what it printed.
   int playtest(const std::string& arguments, const std::string& script = "") {
     write("script", script);
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "playtest";
     const std::string command = fmt::format("cd '{}' && '{}' --content . {} <script >out 2>err",
-                                            folder.string(), program.string(), arguments);
+                                            folder.path(), program.string(), arguments);
     const int status = std::system(command.c_str());
     out = files::read(folder / "out");
     err = files::read(folder / "err");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  const fs::path folder = fs::temp_directory_path() / fmt::format("playtest-test-{}", getpid());
+  TemporaryFolder folder;
   std::string out, err;
 };
 
@@ -177,7 +173,7 @@ TEST_F(PlaytestTest, PicturesSoundAndTimingsAreRecorded) {
     shot {0}/shots/cover.png
     sound {0}/mix.wav 0.5
     bench 0.1)",
-                                                   folder.string()));
+                                                   folder.path()));
   const Bitmap picture = readPng(folder / "shots/cover.png");
   EXPECT_EQ(picture.width, 320);
   EXPECT_EQ(picture.at(160, 100), Pixel::from(colors::coral));

@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/FieldPath.h"
 #include "playtest/Script.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace mt {
 namespace {
@@ -22,23 +23,11 @@ int framesIn(float seconds) { return int(std::lround(seconds / Driver::frameTime
 
 }  // namespace
 
-struct Driver::TemporaryFolder {
-  TemporaryFolder() {
-    if (!mkdtemp(path.data())) throw Error("cannot make {}", path);
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::string path = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
-};
-
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   if (options_.contentDir.empty()) options_.contentDir = SOURCE_CONTENT_DIR;
   if (options_.dataDir.empty()) {
     temporary_ = std::make_unique<TemporaryFolder>();
-    options_.dataDir = temporary_->path;
+    options_.dataDir = temporary_->path();
   }
   logging_ = log::written.subscribe([this](log::Level level, const std::string& line) {
     log_.append(line).push_back('\n');

@@ -16,6 +16,7 @@
 namespace mt {
 
 class Application;
+class TemporaryFolder;
 
 struct DriverOptions {
   std::string scene = "Splash";  // the first; none when empty
@@ -94,8 +95,6 @@ class Driver {
   std::string describeScreen() const;
 
  private:
-  struct TemporaryFolder;
-
   void start();
   void slide(Vec2 from, Vec2 to, float seconds, const std::function<void(Vec2)>& move);
   void checkLog();

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <sndfile.hh>
 
@@ -13,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace mt {
 namespace {
@@ -35,16 +34,12 @@ float pitchOf(const audio::Recording& mix) {
 class Audio : public testing::Test {
  protected:
   Audio() {
-    fs::create_directories(folder);
     writeClip("tone.wav", {400});
     writeClip("rising.ogg", {200, 300, 400, 500, 600, 700});
-    std::ofstream(folder / "broken.wav") << "not a sound";
-    std::ofstream(folder / "manifest") << "tone.wav\nrising.ogg\nbroken.wav\n";
-    app.emplace(AppOptions{.dataDir = folder / "saves", .contentDir = folder, .cookedDir = folder});
-  }
-  ~Audio() override {
-    app.reset();
-    fs::remove_all(folder);
+    folder.write("broken.wav", "not a sound");
+    folder.write("manifest", "tone.wav\nrising.ogg\nbroken.wav\n");
+    app.emplace(
+        AppOptions{.dataDir = folder / "saves", .contentDir = folder.path(), .cookedDir = folder.path()});
   }
 
   // One second for each pitch.
@@ -74,7 +69,7 @@ class Audio : public testing::Test {
     return audio::stopRecording();
   }
 
-  const fs::path folder = fs::temp_directory_path() / ("audio-test-" + std::to_string(getpid()));
+  TemporaryFolder folder;
   std::optional<Application> app;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "support/LoggedErrors.h"
 
 namespace mt {
 namespace {
@@ -50,13 +51,9 @@ class Contract : public testing::Test {
   void frames(int count, float seconds = 1.0f / 60) {
     while (count-- > 0) app->frame(seconds);
   }
-  void TearDown() override { EXPECT_THAT(errors, testing::IsEmpty()); }
   static Host& host() { return Object::create("Host").add<Host>(); }
 
-  std::vector<std::string> errors;
-  Subscription logging = log::written.subscribe([this](log::Level level, const std::string& line) {
-    if (level == log::Level::Error) errors.push_back(line);
-  });
+  LoggedErrors errors;
   std::optional<Application> app{std::in_place, AppOptions{.quiet = true}};
 };
 
@@ -67,8 +64,9 @@ Sequence noteAfter(Wait wait, std::string what) {
 
 TEST_F(Contract, ASceneIsWiredThenCreatedThenStartedAndAFrameKeepsItsOrder) {
   const auto loaded = scenes::loaded.subscribe([](const std::string&) { calls->push_back("loaded"); });
-  scenes::loadText("[{name: A, Probe: {other: B}}, {name: B, Probe: {level: 7, enabled: false}},"
-                   " {name: C, active: false, Probe: {}}]");
+  scenes::loadText(
+      "[{name: A, Probe: {other: B}}, {name: B, Probe: {level: 7, enabled: false}},"
+      " {name: C, active: false, Probe: {}}]");
   EXPECT_EQ(takeCalls(), "A.create+7 A.enable B.create loaded");
 
   Probe& a = *findFirst<Probe>();
@@ -114,7 +112,7 @@ TEST_F(Contract, AStaleHandleIsNullAndUsingItIsSurvived) {
   takeCalls();
   frames(1, 0);
   EXPECT_EQ(takeCalls(), "A.update A.late");
-  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("Probe on Room/A: used a Probe that")));
+  EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("Probe on Room/A: used a Probe that")));
 }
 
 Sequence interrupted(std::function<void()>* interruption) {
@@ -163,7 +161,7 @@ TEST_F(Contract, AFailingSequenceIsLoggedAndReleasesThoseWhoWait) {
   owner.start(afterTask(owner.start(failing())));
   frames(1);
   EXPECT_EQ(takeCalls(), "after");
-  EXPECT_THAT(std::exchange(errors, {}), ElementsAre("Host on Host: snapped"));
+  EXPECT_THAT(errors.take(), ElementsAre("Host on Host: snapped"));
 }
 
 TEST_F(Contract, GameTimeIsScaledAndStallsAreCut) {
@@ -216,7 +214,8 @@ TEST_F(Contract, MessagesAndWiredCallsReachActiveObjectsByName) {
 TEST_F(Contract, ABrokenSceneSaysWhereAndLeavesTheOldOneRunning) {
   scenes::loadText("[{name: Old}]");
   const std::pair<const char*, const char*> cases[] = {
-      {"Probe: {levle: 1}", "Test:4: unknown field of Probe \"levle\"; expected one of: enabled, other, level"},
+      {"Probe: {levle: 1}",
+       "Test:4: unknown field of Probe \"levle\"; expected one of: enabled, other, level"},
       {"Probe: {level: high}", "Test:4: expected a number, found \"high\" (object A/B)"},
       {"Probe: {other: Nobody}", "Test:4: unknown object \"Nobody\"; expected one of: A, B (object A/B)"},
       {"Probe: {other: A}", "Test:4: A has no Probe"},
@@ -228,7 +227,8 @@ TEST_F(Contract, ABrokenSceneSaysWhereAndLeavesTheOldOneRunning) {
   };
   for (const auto& entry : cases) {
     const std::string scene = std::string("- name: A\n  children:\n  - name: B\n    ") + entry.first;
-    EXPECT_THAT([&] { scenes::loadText(scene); }, testing::ThrowsMessage<ContentError>(HasSubstr(entry.second)));
+    EXPECT_THAT([&] { scenes::loadText(scene); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(entry.second)));
     EXPECT_THAT(rootObjects(), ElementsAre(findObject("Old").get()));
   }
 }
@@ -239,7 +239,8 @@ TEST_F(Contract, SpaceIsLeftHandedAndReparentingKeepsThePlace) {
   EXPECT_LT(glm::distance(toEuler(fromEuler({-20, 200, 5})), Vec3(340, 200, 5)), 1e-3f);
   EXPECT_EQ(roundToInt(2.5f), 2);
 
-  scenes::loadText("[{name: P, position: [1, 2, 3], rotation: [0, 90, 0], scale: 2}, {name: C, position: [3, 2, 3]}]");
+  scenes::loadText(
+      "[{name: P, position: [1, 2, 3], rotation: [0, 90, 0], scale: 2}, {name: C, position: [3, 2, 3]}]");
   Transform& child = findObject("C")->transform();
   child.setParent(&findObject("P")->transform());
   EXPECT_TRUE(same(child.localPosition(), {0, 0, 1}));

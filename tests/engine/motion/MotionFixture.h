@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "support/LoggedErrors.h"
 
 namespace mt {
 
@@ -40,17 +41,13 @@ class MotionFixture : public testing::Test {
     arm = findObject("Arm")->transform();
     lamp = findFirst<TestLamp>();
   }
-  void TearDown() override { EXPECT_THAT(errors, testing::IsEmpty()); }
 
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) application.frame(0.1f);
   }
 
   static constexpr float tolerance = 1e-3f;
-  std::vector<std::string> errors;
-  Subscription logging = log::written.subscribe([this](log::Level level, const std::string& line) {
-    if (level == log::Level::Error) errors.push_back(line);
-  });
+  LoggedErrors errors;
   Application application{{.quiet = true}};
   Ref<Object> stand;
   Ref<Transform> arm;

@@ -98,7 +98,7 @@ TEST_F(TweenTest, ACallbackMayStartTweensOrThrow) {
   });
   step(2);
   EXPECT_NEAR(lamp->level, 2, tolerance);
-  EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("blown")));
+  EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("blown")));
 }
 
 Sequence swing(Transform* arm, TestLamp* lamp) {

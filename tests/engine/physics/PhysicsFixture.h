@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -11,6 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/LoggedErrors.h"
 
 namespace mt {
 
@@ -38,18 +38,13 @@ class Witness : public Component, public TriggerListener, public CollisionListen
 class PhysicsFixture : public testing::Test {
  protected:
   PhysicsFixture() {
-    std::filesystem::create_directories(folder / "models");
-    std::ofstream(folder / "models/block.yaml") << "- {box: [1, 1, 1]}";
+    folder.write("models/block.yaml", "- {box: [1, 1, 1]}");
     restart();
-  }
-  ~PhysicsFixture() override {
-    application.reset();
-    std::filesystem::remove_all(folder);
   }
 
   void restart() {
     application.reset();
-    application.emplace(AppOptions{.dataDir = folder / "data", .contentDir = folder, .quiet = true});
+    application.emplace(AppOptions{.dataDir = folder / "data", .contentDir = folder.path(), .quiet = true});
   }
   void step(int count = 1) {
     while (count-- > 0) application->frame(time::fixedDelta);
@@ -59,11 +54,9 @@ class PhysicsFixture : public testing::Test {
     return *findObject(name, Search::IncludeInactive)->get<T>();
   }
 
-  std::filesystem::path folder = mkdtemp((testing::TempDir() + "physics-XXXXXX").data());
+  TemporaryFolder folder;
+  LoggedErrors errors;
   std::optional<Application> application;
-  Subscription logging = log::written.subscribe([](log::Level level, const std::string& line) {
-    if (level == log::Level::Error) ADD_FAILURE() << line;
-  });
 };
 
 }  // namespace mt

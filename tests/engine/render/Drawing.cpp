@@ -1,31 +1,18 @@
 #include "Drawing.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "engine/scene/Scenes.h"
 
 namespace mt {
 
-Drawing::Drawing()
-    : folder_(std::filesystem::temp_directory_path() / fmt::format("drawing-{}", getpid())),
-      logged_(log::written.subscribe([this](log::Level level, const std::string& line) {
-        if (level == log::Level::Error) errors.push_back(line);
-      })) {
+Drawing::Drawing() {
   write("cooked/manifest", "");
   write("text/actions.yaml", "{Horizontal: {}, Vertical: {}, UISubmit: {}, Cancel: {}}");
 }
 
-Drawing::~Drawing() {
-  app_.reset();
-  std::filesystem::remove_all(folder_);
-  EXPECT_EQ(errors, std::vector<std::string>());
-}
-
 void Drawing::write(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories((folder_ / path).parent_path());
-  std::ofstream(folder_ / path, std::ios::binary) << bytes;
+  folder_.write(path, bytes);
   if (path.ends_with(".png")) {
     std::ofstream(folder_ / "cooked/manifest", std::ios::app) << path.substr(path.find('/') + 1) << '\n';
   }
@@ -34,7 +21,7 @@ void Drawing::write(const std::string& path, const std::string& bytes) {
 void Drawing::load(const std::string& yaml) {
   if (!app_) {
     app_.emplace(AppOptions{.dataDir = folder_ / "data",
-                            .contentDir = folder_,
+                            .contentDir = folder_.path(),
                             .cookedDir = folder_ / "cooked",
                             .width = 200,
                             .height = 100,

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/LoggedErrors.h"
 
 namespace mt {
 
@@ -15,7 +16,6 @@ namespace mt {
 class Drawing : public testing::Test {
  protected:
   Drawing();
-  ~Drawing() override;
 
   // Before the first scene: "materials/Red.yaml", "cooked/Image/dot.png".
   void write(const std::string& path, const std::string& bytes);
@@ -24,11 +24,10 @@ class Drawing : public testing::Test {
   void loadFlat(const std::string& yaml);
   void run(int frames);
 
-  std::vector<std::string> errors;
+  LoggedErrors errors;
 
  private:
-  std::filesystem::path folder_;
-  Subscription logged_;
+  TemporaryFolder folder_;
   std::optional<Application> app_;
 };
 

@@ -145,7 +145,7 @@ TEST_F(Drawing, ABrokenShaderIsReportedOnceAndDrawsPlain) {
   loadFlat("- {name: A, position: [5, 5], SpriteRenderer: {size: 4, color: teal, material: Broken}}");
   EXPECT_TRUE(shows(50, 50, teal));
   EXPECT_TRUE(shows(51, 50, teal));
-  EXPECT_THAT(std::exchange(errors, {}), testing::ElementsAre(testing::HasSubstr("broken.glsl: 0:2")));
+  EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("broken.glsl: 0:2")));
 }
 
 TEST_F(Drawing, CamerasKeepToTheirViewportsLayersAndEffects) {

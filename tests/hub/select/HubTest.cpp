@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "hub/feed/RizOdazPost.h"
 #include "playtest/Driver.h"
+#include "playtest/TemporaryFolder.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
 #include "state/saving/LoadGameList.h"
@@ -20,10 +20,13 @@ class Hub : public testing::Test {
 
   void arriveAfter(std::initializer_list<const char*> dates) {
     controller().currentGameState = std::make_shared<GameState>("Pat", "Lumley", Ririrod::DefaultDad());
-    for (const char* scene : dates) controller().currentGameState->dateHistory.EndDate(DateInfo::forScene(scene));
+    for (const char* scene : dates)
+      controller().currentGameState->dateHistory.EndDate(DateInfo::forScene(scene));
     game.run("scene ShittyLevelSelect \n wait 1");
   }
-  static int shown(std::string_view name) { return int(std::ranges::count(allObjects(), name, &Object::name)); }
+  static int shown(std::string_view name) {
+    return int(std::ranges::count(allObjects(), name, &Object::name));
+  }
 
   Driver game{{.scene = "Blank"}};
 };
@@ -34,7 +37,8 @@ TEST_F(Hub, EveryDeviceOpensAProfileBacksOutAndStartsTheNextDate) {
       "click \"Message him\" \n wait 1 \n click Date3 \n click Date2 \n click Date1",
       "tap Thumbs/Vudiv \n wait 1 \n tap Back \n wait 1 \n tap Thumbs/Vudiv \n wait 1 \n"
       "tap \"Message him\" \n wait 1 \n tap Date2",
-      "key Up \n wait 0.5 \n key Right \n key Return \n wait 1 \n key Escape \n wait 1 \n key Return \n wait 1 \n"
+      "key Up \n wait 0.5 \n key Right \n key Return \n wait 1 \n key Escape \n wait 1 \n key Return \n wait "
+      "1 \n"
       "key Return \n wait 1 \n key Return",
       "pad dpright \n pad a \n wait 1 \n pad b \n wait 1 \n pad a \n wait 1 \n pad a \n wait 1 \n pad a",
   };
@@ -53,7 +57,9 @@ TEST_F(Hub, ArrivingSavesAndAProfileShowsItsDadAndHisHearts) {
   EXPECT_EQ(shown("Sparks"), 0);
 
   // Cancel closes the profile under the chapters; their buttons must then do nothing.
-  game.run("click Message \n wait 1 \n key Escape \n call ShittyLevelSelectController.MessageDadChapter 1 \n wait 3");
+  game.run(
+      "click Message \n wait 1 \n key Escape \n call ShittyLevelSelectController.MessageDadChapter 1 \n wait "
+      "3");
   game.run("expect scene ShittyLevelSelect \n expect SaveMenuController.saveMenuActive == false");
 }
 
@@ -98,21 +104,20 @@ TEST_F(Hub, EveryPageAndProfileFitsAtEveryTextSize) {
 
 TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
   namespace fs = std::filesystem;
-  const fs::path copy = testing::TempDir() + "feed-" + std::to_string(getpid());
-  fs::copy(SOURCE_CONTENT_DIR, copy, fs::copy_options::recursive);
+  const TemporaryFolder copy;
+  fs::copy(SOURCE_CONTENT_DIR, copy.path(), fs::copy_options::recursive);
   const std::pair<const char*, std::size_t> cases[] = {
       {"<a><b><post by='One'>Hi</post></b><post image='../none'/></a>", 7},
       {"<!DOCTYPE a [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><post>&x;</post>", 6},
       {"<posts><post>torn", 5},
   };
   for (const auto& [xml, posts] : cases) {
-    std::ofstream(copy / "text/XML/feed.xml") << xml;
-    Driver game({.scene = "Blank", .contentDir = copy});
+    copy.write("text/XML/feed.xml", xml);
+    Driver game({.scene = "Blank", .contentDir = copy.path()});
     if (posts == 5) game.allow("feed.xml");
     game.run("scene ShittyLevelSelect \n expect not text \"root:\"");
     EXPECT_EQ(findAll<RizOdazPost>().size(), posts);
   }
-  fs::remove_all(copy);
 }
 
 }  // namespace

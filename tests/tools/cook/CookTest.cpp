@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,8 @@
 #include <fstream>
 #include <sndfile.hh>
 #include <sstream>
+
+#include "playtest/TemporaryFolder.h"
 
 namespace {
 
@@ -40,16 +41,11 @@ struct Sound {
 
 class Cook : public testing::Test {
  protected:
-  ~Cook() override { fs::remove_all(folder); }
-
-  void write(const fs::path& name, const std::string& text) {
-    fs::create_directories((folder / "content" / name).parent_path());
-    std::ofstream(folder / "content" / name) << text;
-  }
+  void write(const fs::path& name, const std::string& text) { folder.write("content" / name, text); }
 
   // What it printed.
   std::string cook(bool succeeds = true) {
-    const std::string command = "cd '" + folder.string() + "' && MT_COOK_CACHE= '" +
+    const std::string command = "cd '" + folder.path() + "' && MT_COOK_CACHE= '" +
                                 (programs / "cook").string() + "' content data cache >printed 2>&1";
     const bool succeeded = std::system(command.c_str()) == 0;
     const std::string printed = contentsOf(folder / "printed");
@@ -67,7 +63,7 @@ class Cook : public testing::Test {
     return pixels.at(image.height / 2 * image.width + image.width / 2);
   }
 
-  const fs::path folder = fs::temp_directory_path() / ("cook-test-" + std::to_string(getpid()));
+  mt::TemporaryFolder folder;
   const fs::path data = folder / "data";
 };
 
