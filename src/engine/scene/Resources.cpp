@@ -41,6 +41,13 @@ Index indexCooked() {
   return index;
 }
 
+// Hidden files, and what editors and merges leave beside a file. They would take its place.
+bool isLeftover(const fs::path& path) {
+  const std::string name = path.filename();
+  return name.starts_with('.') || name.starts_with('#') || name.ends_with('~') || name.ends_with(".orig") ||
+         name.ends_with(".bak");
+}
+
 // Of files that differ only in extension, the last in the alphabet is the resource.
 Index indexContent(std::string_view folder) {
   const bool flat = folder.ends_with(anyDepth);
@@ -49,7 +56,7 @@ Index indexContent(std::string_view folder) {
   std::vector<fs::path> paths;
   std::error_code missing;
   for (const auto& entry : fs::recursive_directory_iterator(root, missing)) {
-    if (entry.is_regular_file()) paths.push_back(entry.path());
+    if (entry.is_regular_file() && !isLeftover(entry.path())) paths.push_back(entry.path());
   }
   std::ranges::sort(paths);
 

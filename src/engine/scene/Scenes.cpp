@@ -81,7 +81,11 @@ void replace(const Value& scene, std::string_view name) {
   manager->active = name;
   builder.activate();
   resources::freeUnused();
-  loaded.raise(manager->active);
+  try {
+    loaded.raise(manager->active);
+  } catch (const std::exception& error) {
+    log::error("{}", error.what());  // the load itself has succeeded
+  }
 }
 
 SceneLoad request(std::string_view name, std::launch policy) {
@@ -121,7 +125,7 @@ void activatePending() {
     replace(state->text.get(), state->name);
   } catch (const std::exception& error) {
     log::error("{}", error.what());
-    state->failed = manager->active != state->name;
+    state->failed = true;
   }
   state->done = true;
   manager->lastLoadSeconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
