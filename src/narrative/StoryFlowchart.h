@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class StoryFlowchart : public Component {
   // How often it has been started.
   int executionCount(std::string_view blockName) const;
   void resetExecutionCounts();
+  // Notes that the story has come to that command, and says how often it has by now.
+  int countPass(const StoryCommand& command) { return ++passes_[&command]; }
 
   StoryVariables& variables() { return variables_; }
   // Does nothing for a variable that the story lacks.
@@ -53,6 +56,7 @@ class StoryFlowchart : public Component {
 
   StoryVariables variables_;
   OrderedMap<BlockState> blocks_;
+  std::map<const StoryCommand*, int> passes_;
   unsigned stops_ = 0;  // tells a running block that it has been stopped from inside one of its commands
 };
 

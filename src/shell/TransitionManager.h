@@ -13,7 +13,8 @@ class Canvas;
 class TransitionManager : public SingletonPrefab<TransitionManager> {
  public:
   static constexpr float SwipeInDelay = 1.5f;  // seconds from the request until the old scene is left
-  static inline Event<> SceneLoadedEvent;
+  using SceneLoaded = Event<>;
+  static inline SceneLoaded SceneLoadedEvent;
 
   static void describe(Type<TransitionManager>& type);
   // The screen is covered, or a scene change is under way.

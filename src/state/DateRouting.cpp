@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hub/creator/HiddenCombination.h"
+#include "hub/creator/BuildADadController.h"
 #include "state/Utils.h"
 #include "state/records/GameState.h"
 
@@ -15,7 +15,7 @@ bool earnsHiddenEnding(const DateInfo& lastDate, const GameState& run) {
     return dates && dates->size() > 1;
   };
   return lastDate.DadName == "Raduvi" && (datedTwice("Revovi") || datedTwice("RevoviFucked")) &&
-         matchesHiddenCombination(run.ririrod);
+         BuildADadController::LvlEghtnChck(run.ririrod);
 }
 
 auto dadsDatedTwice(const DateHistory& history) {

@@ -9,6 +9,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/storage/Files.h"
 #include "narrative/StoryFlowchart.h"
+#include "narrative/stage/StoryCharacter.h"
+#include "narrative/stage/StoryStage.h"
 #include "shell/TransitionManager.h"
 #include "state/DateRouting.h"
 #include "state/Utils.h"
@@ -16,6 +18,7 @@
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
 #include "story/cast/DadVoiceMap.h"
+#include "story/commands/CastCommands.h"
 
 namespace mt {
 
@@ -157,7 +160,11 @@ void MainGameController::LoadInitialSave() {
 }
 
 void MainGameController::LoadGame(std::shared_ptr<GameState> newGameState) {
-  if (const auto flowchart = Utils::GetFlowchart()) flowchart->StopAllBlocks();
+  if (const auto flowchart = Flowchart()) {
+    flowchart->StopAllBlocks();
+  } else {
+    log::info("Couldn't find flowchart");
+  }
   currentGameState = std::move(newGameState);
   currentGameState->LoadGame();
 }
@@ -178,6 +185,8 @@ void MainGameController::LoadIntoScene() {
     rewindCursor();
   }
   if (BlockToLoad == startBlock) flowchart->resetExecutionCounts();
+  if (block && SetGameStateOnLoad) restoreCutOuts(*block, CommandIndexToLoad);
+  _flowchart = flowchart;
   flowchart->ExecuteBlock(BlockToLoad, CommandIndexToLoad);
 }
 
@@ -240,6 +249,12 @@ const DadVoiceMap& MainGameController::VoiceMap() {
   if (!_voiceMap) _voiceMap = std::make_shared<DadVoiceMap>();
   return *_voiceMap;
 }
+
+Ref<StoryCharacter> MainGameController::FindCharacterByName(const std::string& characterName) {
+  return StoryCharacter::find(characterName);
+}
+
+Ref<StoryStage> MainGameController::FindStage() { return findFirst<StoryStage>(); }
 
 void MainGameController::FinishDate() {
   log::info("FINISHD THE DATE!");

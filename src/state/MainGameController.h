@@ -11,6 +11,9 @@
 namespace mt {
 
 class DadVoiceMap;
+class StoryCharacter;
+class StoryFlowchart;
+class StoryStage;
 
 // Owns the run and the progress across runs, starts and files dates, and follows the story so that the run
 // can be saved at any moment.
@@ -65,6 +68,11 @@ class MainGameController : public SingletonDad<MainGameController> {
   void EndGame();
 
   const DadVoiceMap& VoiceMap();
+  // The one on which a story was last started; null once its scene is gone.
+  Ref<StoryFlowchart> Flowchart() const { return _flowchart; }
+  // Null when the scene has none.
+  static Ref<StoryCharacter> FindCharacterByName(const std::string& characterName);
+  static Ref<StoryStage> FindStage();
 
   // Over all runs.
   int GetDateCount(const std::string& dadName);
@@ -101,6 +109,7 @@ class MainGameController : public SingletonDad<MainGameController> {
   void MusicSetListener(const std::string& clipName);
   void SetSayDialogListener(const std::string& dialogName);
   void SetMenuDialogListener(const std::string& dialogName);
+  void EndGameFlag_EndGameEvent() { EndGame(); }
 
   void beginDate(std::shared_ptr<DateInfo> date);
   void swipeToStartOf(const std::string& scene);
@@ -109,6 +118,7 @@ class MainGameController : public SingletonDad<MainGameController> {
   static std::string globalSaveName() { return std::string(fileVersion) + globalFilename; }
 
   std::shared_ptr<DadVoiceMap> _voiceMap;  // made on first use
+  Ref<StoryFlowchart> _flowchart;
   std::optional<mt::GlobalSave> _globalSave;
   bool _globalSaveLoadFailure = false;
   bool _globalSaveSaveFailure = false;

@@ -25,7 +25,7 @@ void MainGameController::listenToStory() {
   keep(SetMenuDialogCommand::SetEvent.subscribe(this, &Self::SetMenuDialogListener));
   for (auto* scored : DadPointsCommand::events()) keep(scored->subscribe(this, &Self::DadPointsListener));
   keep(ExpressionChange::OnChangedEvent.subscribe(this, &Self::FacialExpressionChangedListener));
-  keep(EndGameFlag::EndGameEvent.subscribe(this, &Self::EndGame));
+  keep(EndGameFlag::EndGameEvent.subscribe(this, &Self::EndGameFlag_EndGameEvent));
 }
 
 BrackleGameState* MainGameController::snapshot() const {
@@ -73,11 +73,11 @@ void MainGameController::MusicSetListener(const std::string& clipName) {
 }
 
 void MainGameController::SetSayDialogListener(const std::string& dialogName) {
-  if (snapshot()) snapshot()->currentSayDialogUI = dialogName;
+  if (snapshot()) snapshot()->SaveSayDialog(dialogName);
 }
 
 void MainGameController::SetMenuDialogListener(const std::string& dialogName) {
-  if (snapshot()) snapshot()->currentMenuDialogUI = dialogName;
+  if (snapshot()) snapshot()->SaveMenuDialog(dialogName);
 }
 
 }  // namespace mt

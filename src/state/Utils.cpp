@@ -4,11 +4,15 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Nrbf.h"
 #include "engine/text/Letters.h"
 #include "engine/ui/Selectable.h"
 #include "narrative/StoryFlowchart.h"
+#include "state/records/GameState.h"
 #include "state/saving/PlayerPrefHelper.h"
 
 namespace mt::Utils {
@@ -35,8 +39,22 @@ std::string CombinePath(std::initializer_list<std::string_view> directories) {
   return path.string();
 }
 
+std::string ScrubStringForFileSystem(std::string_view illegal) {
+  constexpr std::string_view forbidden = "\"<>|:*?\\/";
+  std::string scrubbed(illegal);
+  std::erase_if(scrubbed, [&](char c) {
+    return static_cast<unsigned char>(c) < ' ' || forbidden.find(c) != forbidden.npos;
+  });
+  return scrubbed;
+}
+
 std::string ScrubStringForFileSystemAndLetters(std::string_view illegal) {
-  return lettersAndDigitsOf(illegal);
+  return lettersAndDigitsOf(ScrubStringForFileSystem(illegal));
+}
+
+std::shared_ptr<GameState> Load(const std::string& _path) {
+  if (!files::exists(_path)) return nullptr;
+  return std::make_shared<GameState>(nrbf::deserialize<GameState>(files::read(_path)));
 }
 
 std::vector<std::string> LoadResourceNames(std::string_view path, std::string_view filetype) {
@@ -67,6 +85,16 @@ void ReNavButton(Selectable& buttonA, Selectable* buttonB, std::string_view dir)
 }
 
 Ref<StoryFlowchart> GetFlowchart() { return StoryFlowchart::current(); }
+
+AudioSource& AddAudio(Object& owner, Asset<AudioClip> clip, bool loop, bool playOnStart, float volume) {
+  AudioSource& source = owner.add<AudioSource>();
+  source.clip = std::move(clip);
+  source.loop = loop;
+  source.playOnStart = playOnStart;
+  source.volume = volume;
+  if (playOnStart && source.running()) source.play();  // it has been enabled already
+  return source;
+}
 
 void logEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
   if (entries.empty()) return log::info("The dictionary you passed in has 0 keys");

@@ -6,11 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Resources.h"
 
 namespace mt {
 
+class AudioSource;
+class GameState;
 class Selectable;
+struct AudioClip;
 class StoryFlowchart;
 
 // Constants and small helpers that the whole game shares.
@@ -25,7 +29,11 @@ inline constexpr const char* titleScene = "MainMenu";
 std::string SAVE_ROOT_PATH();
 // A piece that is an absolute path replaces everything before it.
 std::string CombinePath(std::initializer_list<std::string_view> directories);
+// Without the characters that some common file system forbids in a name.
+std::string ScrubStringForFileSystem(std::string_view illegal);
 std::string ScrubStringForFileSystemAndLetters(std::string_view illegal);
+// A run file; null when there is none. Throws when it is damaged.
+std::shared_ptr<GameState> Load(const std::string& _path);
 
 // The cooked resources whose file starts with `path` and ends with `filetype`, in any case, without that end.
 std::vector<std::string> LoadResourceNames(std::string_view path, std::string_view filetype);
@@ -38,6 +46,17 @@ Ref<StoryFlowchart> GetFlowchart();
 
 // Makes B the neighbour of A; `dir` is "up", "left", "right", or anything else for down.
 void ReNavButton(Selectable& buttonA, Selectable* buttonB, std::string_view dir);
+
+AudioSource& AddAudio(Object& owner, Asset<AudioClip> clip, bool loop, bool playOnStart, float volume);
+
+// The first T at or below `t` whose object has that name, switched on or not; or null.
+template <class T>
+T* FindInactive(const Transform& t, std::string_view _name) {
+  for (T* found : t.object().getAllInChildren<T>(Search::IncludeInactive)) {
+    if (found->name() == _name) return found;
+  }
+  return nullptr;
+}
 
 inline bool intToBool(int intIn) { return intIn > 0; }
 inline int boolToInt(bool boolIn) { return boolIn ? 1 : 0; }

@@ -42,6 +42,8 @@ TEST_F(Script, FaultsNameTheirLine) {
       {"set n = \"text\"", "the variable n is of another type"},
       {"if n == \"text\"", "n and \"text\" are of different types"},
       {"if n > 1", "this \"if\" has no \"end\""},
+      {"[twice] You: Hello.", "expected [once] or [N times]"},
+      {"[once] stop", "only a spoken line can be limited"},
       {"else", "this \"else\" belongs to no \"if\""},
       {"== START", "the block \"START\" stands twice"},
   };

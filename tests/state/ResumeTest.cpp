@@ -4,10 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "narrative/StoryFlowchart.h"
 #include "narrative/StoryMusicPlayer.h"
 #include "narrative/dialog/MenuBox.h"
 #include "narrative/dialog/StoryWriter.h"
 #include "narrative/stage/StoryCharacter.h"
+#include "shell/developer/Knot.h"
+#include "state/StoryMaps.h"
 #include "state/saving/StandaloneSaveHelper.h"
 #include "support/RunFixture.h"
 
@@ -135,6 +138,64 @@ TEST_F(Resume, AMinigamesCameraIsLeftAlone) {
   TransitionManager::Instance()->SwipeIn("Epilogue", true, "START", 0, true);
   finishSwipe();
   EXPECT_EQ(Camera::main()->transform().position(), Vec3(7));
+}
+
+TEST_F(Resume, AFrameIsUpAgainOnlyIfItWasStillOpen) {
+  std::ofstream(folder / "content/stories/VorovDate2.story") << R"(
+    == START
+    show Vorov at OSRight
+    SetCutOut Vorov active=true Position=[340,150,0] AnimateScale=true ScaleStart=[0.1,0.1,1]
+    SetCutOutAnim Vorov Move=true PositionTo=[-200,100,0]
+    Vorov: Framed.
+    SetCutOut Vorov active=false
+    move Vorov to Right
+    Vorov: Free.
+    stop)";
+  game().snapshot()->setResumePoint("START", 0);
+  quitAndContinue();
+  const auto portrait = [] { return StoryCharacter::find("Vorov")->portraitImage->rect().screenBounds(); };
+  for (const bool framed : {true, false}) {
+    const Rect before = portrait();
+    quitAndContinue();
+    EXPECT_EQ(bool(findObject("CutOut(Clone)")), framed);
+    EXPECT_LT(glm::distance(portrait().min(), before.min()) + glm::distance(portrait().max(), before.max()),
+              1);
+    advance();
+  }
+}
+
+TEST_F(Resume, TheMusicComesFromAPreloaderWhenTheSceneHasOne) {
+  std::filesystem::create_directories(folder / "data/Quillmere/ResourcesPreloaded/Audio/Music");
+  writeScene("VorovDate2", "- {use: story/Scene, ResourcesPreloader: {}}");
+  quitAndContinue();
+  EXPECT_THAT(takeErrors(), testing::ElementsAre("Couldn't find Audio/Music/Vorov"));
+}
+
+TEST_F(Resume, VariablesCanBeKeptAndPutBackAllAtOnce) {
+  StoryFlowchart& flowchart = *game().Flowchart();
+  run().SetBrackleVar("planks", 7);
+  run().SearchForNewKeys();
+  EXPECT_EQ(run().stringBrackleVars["wood"], "pine");
+  run().ContinueGame();
+  EXPECT_EQ(flowchart.SubstituteVariables("{$planks}"), "7");
+
+  flowchart.setVariable("planks", 9);
+  run().SaveVarState();
+  EXPECT_EQ(run().GetBrackleIntVar("planks"), 9);
+}
+
+TEST_F(Resume, AnImporterFindsEverythingByItsName) {
+  EXPECT_EQ(Utils::FillCharacterMap()["Vorov"], StoryCharacter::find("Vorov"));
+  EXPECT_TRUE(Utils::FillViewMap().contains("treehouse"));
+  EXPECT_TRUE(Utils::FillStageDirectionMap().contains("OSLeft"));
+  EXPECT_EQ(Utils::FillVariableMap(*game().Flowchart())["wood"]->text(), "pine");
+  EXPECT_EQ(Utils::FillConditionalMap()["<="], CompareOperator::LessThanOrEquals);
+
+  const Asset<StoryScript> script = StoryScript::parse("== START\nstop", "test");
+  Knot top("intro", 0), below("intro", 12, &top);
+  auto made = Utils::FillCreateBlockMap(*script, {{"a", &top}, {"b", &below}});
+  EXPECT_THAT(Utils::FillBlockMap(*script).keys(), testing::ElementsAre("START", "intro", "intro12"));
+  EXPECT_EQ(made["intro"], script->findBlock("intro"));
 }
 
 }  // namespace

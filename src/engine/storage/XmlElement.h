@@ -17,6 +17,8 @@ struct XmlElement {
   OrderedMap<std::string> attributes;
   std::string text;  // the first piece of it
   std::vector<XmlElement> children;
+  // Processing instructions, as name and value. Those outside the root count as the root's.
+  std::vector<std::pair<std::string, std::string>> instructions;
 };
 
 }  // namespace mt

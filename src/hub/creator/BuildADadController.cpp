@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Texture.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Ui.h"
 #include "hub/creator/BuildADadSubTabs.h"
 #include "hub/creator/BuilderToggles.h"
-#include "hub/creator/HiddenCombination.h"
 #include "hub/creator/PartPicker.h"
 #include "shell/TransitionManager.h"
 #include "shell/menus/ModalMenu.h"
@@ -30,6 +30,21 @@ constexpr const char* rebuildKey = "RebuildADad";
 constexpr float coverTime = 0.4f;  // seconds
 constexpr float savePause = 1.5f;  // seconds, before the save and again after it
 constexpr float spoopyVolume = 0.7f;
+
+struct RequiredStyle {
+  const char* partType;
+  const char* key;
+};
+
+constexpr RequiredStyle hiddenStyles[] = {{"bod", "slim parka"}, {"hair", "fluffed"},  {"eyes", "zelk"},
+                                          {"nose", "bulby"},     {"mouth", "smirky"},  {"brows", "furrow"},
+                                          {"glasses", "bifoc"},  {"facial hair", "no"}};
+
+// Capitals aside.
+bool resemblesHiddenName(std::string_view firstName, std::string_view lastName) {
+  const std::string first = toLower(firstName);
+  return (first == "barty" || first == "elroy") && toLower(lastName) == "gorrick";
+}
 
 GameState& run() { return *MainGameController::Instance()->currentGameState; }
 
@@ -176,7 +191,7 @@ void BuildADadController::CheckForSpoopy() {
 
 Sequence BuildADadController::SpoopyEOF() {
   co_await endOfFrame();
-  if (itsBarty || !matchesHiddenCombination(BuildRirirod())) co_return;
+  if (itsBarty || !LvlEghtnChck(BuildRirirod())) co_return;
   object().get<AudioSource>()->playOneShot(spoopy, spoopyVolume);
   itsBarty = true;
 }
@@ -186,6 +201,15 @@ Ririrod BuildADadController::BuildRirirod() {
   if (dadName.empty()) dadName = "Dad";
   if (dadLastName.empty()) dadLastName = "McDad";
   return recordOfRig(parts, *clothes, dadName, dadLastName);
+}
+
+bool BuildADadController::LvlEghtnChck(const Ririrod& d) {
+  if (!resemblesHiddenName(d.firstName, d.lastName) || d.lastName != "Gorrick") return false;
+  if (d.clothes != "polly papayas coat" && d.clothes != "elm creek top") return false;
+  return std::ranges::all_of(hiddenStyles, [&](const RequiredStyle& style) {
+    const PartDTO* part = d.findPart(style.partType);
+    return part && part->key == style.key;
+  });
 }
 
 bool BuildADadController::CanDoCultEnding() {
@@ -200,7 +224,7 @@ bool BuildADadController::CanDoCultEnding() {
 
 void BuildADadController::SaveMeZidod(Button* b) {
   if (saving_) return;
-  if (matchesHiddenCombination(BuildRirirod()) && CanDoCultEnding()) return cultEndingPrompt->ToggleMenu();
+  if (LvlEghtnChck(BuildRirirod()) && CanDoCultEnding()) return cultEndingPrompt->ToggleMenu();
   b->interactable = false;
   beginSaving(false);
 }

@@ -29,6 +29,8 @@ class BuildADadController : public PlayerPrefResizer {
   static constexpr const char* nameScreen = "NameDad";
 
   static void describe(Type<BuildADadController>& type);
+  // Whether the player has built, to the letter, the one dad whom the Lodge is waiting for.
+  static bool LvlEghtnChck(const Ririrod& d);
   // Whether the player has been, in any run, on the two dates that the hidden ending builds on.
   static bool CanDoCultEnding();
 

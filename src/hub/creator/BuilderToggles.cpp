@@ -84,6 +84,7 @@ void PartButton::describe(Type<PartButton>& type) {
 
 // The style takes the place of the mannequin's own, or else goes on its spare layer.
 void PartButton::Populate(PartPicker& picker, int partIndex) {
+  log::info("Creating button {} at sibling index {}", partIndex, index());
   pp = &picker;
   const Asset<PartType>& partType = picker.part->partType;
   const Object& mannequin = *object().descendant("Mannequin");

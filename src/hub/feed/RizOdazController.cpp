@@ -43,18 +43,23 @@ struct RizOdazController : Component {
   }
 
   void addPostsIn(const XmlElement& element) {
-    log::info("ELEMENT:<{}>", element.name);
+    log::info("ELEMENT:<{0}>", element.name);
+    for (const auto& [target, value] : element.instructions) log::info("<?{0} {1}?>", target, value);
     if (element.name == "post") {
       const auto attribute = [&](std::string_view key) {
         const std::string* value = element.attributes.find(key);
         return value ? *value : "";
       };
       AddPost(attribute("by"), attribute("location"), element.text, attribute("image"));
+    } else if (!element.text.empty()) {
+      log::info("TEXT: {}", element.text);
     }
     for (const XmlElement& child : element.children) addPostsIn(child);
+    log::info("END</{0}>", element.name);
   }
 
-  void AddPost(const std::string& author, const std::string& location, const std::string& body, const std::string& picture) {
+  void AddPost(const std::string& author, const std::string& location, const std::string& body,
+               const std::string& picture) {
     instantiate(rizodazPost, newsPageContent).get<RizOdazPost>()->SetUpPost(author, location, body, picture);
   }
 

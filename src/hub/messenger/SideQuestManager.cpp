@@ -25,7 +25,12 @@ RunState<Ref<SideQuestManager>> current;
 
 int countUnlocks(const DateHistory& history) {
   int count = 0;
-  for (const auto& [dad, dates] : history.DadDateMap) count += std::min(int(dates.size()), unlocksPerDad);
+  for (const auto& [dad, dates] : history.DadDateMap) {
+    const int earned = std::min(int(dates.size()), unlocksPerDad);
+    log::info("This date's key is {}. And  this date's value count is {}. New value to add is now {}", dad,
+              dates.size(), earned);
+    count += earned;
+  }
   return count;
 }
 
@@ -33,9 +38,12 @@ int countUnlocks(const DateHistory& history) {
 std::vector<int> shuffledOrder(int count, int seed) {
   const random::State saved = random::state();
   random::seed(std::uint32_t(seed));
-  std::vector<int> order(count);
-  std::iota(order.begin(), order.end(), 0);
-  random::shuffle(order);
+  std::vector<int> heap(count), order;
+  std::iota(heap.begin(), heap.end(), 0);
+  while (!heap.empty()) {
+    order.push_back(random::pick(heap));
+    std::erase(heap, order.back());
+  }
   random::setState(saved);
   return order;
 }
@@ -68,6 +76,8 @@ void SideQuestManager::describe(Type<SideQuestManager>& type) {
 
 void SideQuestManager::CalculateSideQuestUnlocks(const GlobalSave& globalState, GameState& currentGameState,
                                                  std::vector<SideQuest>& sideQuests) {
+  log::info("Global save dateHist dateMap count found is {}",
+            globalState.AllDadDateHistory.DadDateMap.size());
   const int everUnlocked = countUnlocks(globalState.AllDadDateHistory);
   const int unlocked = countUnlocks(currentGameState.dateHistory);
   log::info("Total unlocks are now: {}", everUnlocked);
@@ -87,7 +97,12 @@ void SideQuestManager::CalculateSideQuestUnlocks(const GlobalSave& globalState, 
   const int first = total - unlocked;
   log::info("SideQuest: Count starts at {} from total {} minus currentRun {}", first, total, unlocked);
   log::info("SideQuest: Now start moved down to {}", first % count);
-  for (int slot = first; slot < total; ++slot) sideQuests[order[slot % count]].questUnlocked = true;
+  for (int given = 0; given < unlocked; ++given) {
+    const int slot = (first + given) % count;
+    log::info("SideQuest: Looking in slot {} out of {} with unlockedCount {} less than {}", slot, count,
+              given, unlocked);
+    sideQuests[order[slot]].questUnlocked = true;
+  }
 }
 
 bool SideQuestManager::chatIsOpen() {

@@ -17,7 +17,8 @@ struct AudioClip;
 // A dad's framed picture. It flies into his profile when that opens, and shrinks away for another's.
 class DadThumbnailBehavior : public Component {
  public:
-  static inline Event<bool> OnExpand;
+  using ExpanderCall = Event<bool>;
+  static inline ExpanderCall OnExpand;
 
   static void describe(Type<DadThumbnailBehavior>& type);
 

@@ -14,7 +14,7 @@ class HubFocus : public Component {
  protected:
   void onEnable() override;
   void onDisable() override { listeners_.clear(); }
-  virtual void onWindowOpened() {}
+  virtual void onWindowToggled(bool open) = 0;
   virtual void onWindowsClosed() = 0;
 
   // Selects nothing until the player has used some device.
@@ -24,6 +24,8 @@ class HubFocus : public Component {
   bool saveMenuOpen = false;
 
  private:
+  void ModalMenu_ModalToggled(Component& sender, const ModalToggledArgs& e);
+  void SaveMenuController_SaveMenuToggled(Component& sender, const ModalToggledArgs& e);
   void windowToggled(bool open);
 
   std::vector<Subscription> listeners_;

@@ -21,7 +21,7 @@ struct ProfilePageBehavior : HubFocus {
 
   void SelectDefaultSelectable() override { selectForDevice(ConsoleDefaultSelect, DefaultSelect); }
   void OnFinalDatePromptClose() { selectForDevice(MessageBtn, DefaultSelect); }
-  void onWindowOpened() override { log::info("profile thinks there are {} modals", modalsOpen); }
+  void onWindowToggled(bool) override { log::info("profile thinks there are {} modals", modalsOpen); }
 
   void FinishedAnimating() {
     if (modalsOpen == 0) SelectDefaultSelectable();

@@ -86,8 +86,10 @@ void ShittyLevelSelectController::OnLevelWasLoaded(const std::string&) {
 
 Sequence ShittyLevelSelectController::autoSaveEOF() {
   co_await endOfFrame();
-  game().Save(true, true);
+  RizodazAutoSave();
 }
+
+void ShittyLevelSelectController::RizodazAutoSave() { game().Save(true, true); }
 
 void ShittyLevelSelectController::onStart() {
   SelectDefaultSelectable();
@@ -203,7 +205,8 @@ void ShittyLevelSelectController::SelectDefaultSelectable() {
   selectForDevice(LastSelected ? LastSelected : ConsoleDefaultSelect, thumbsDefaultSelect);
 }
 
-void ShittyLevelSelectController::onWindowOpened() {
+void ShittyLevelSelectController::onWindowToggled(bool open) {
+  if (!open) return;
   const Ref<Object> selected = ui::selected();
   if (const auto* thumb = selected ? selected->tryGet<DadThumbnailBehavior>() : nullptr)
     LastSelected = thumb->btn;

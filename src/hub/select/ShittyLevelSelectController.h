@@ -67,11 +67,12 @@ class ShittyLevelSelectController : public HubFocus {
   void onCreate() override;
   void onStart() override;
   void onUpdate() override;
-  void onWindowOpened() override;
+  void onWindowToggled(bool open) override;
   void onWindowsClosed() override;
 
   void OnLevelWasLoaded(const std::string& scene);
   Sequence autoSaveEOF();
+  void RizodazAutoSave();
   bool SaveGame();
   void showProfile(const DadBio& dad);
   void RaiseProfileToggled(const std::string& dadName, bool open);

@@ -21,6 +21,7 @@ REGISTER_COMMAND(SetSayDialogCommand, "saybox");
 REGISTER_COMMAND(SetMenuDialogCommand, "menubox");
 
 Sequence SayCommand::perform(StoryCursor& cursor) const {
+  if (showCount > 0 && cursor.flowchart.countPass(*this) > showCount) co_return;
   const Ref<SayBox> box = SayBox::active();
   // Two blocks that speak at once take turns.
   while (box && box->busy()) co_await nextFrame();
@@ -36,6 +37,7 @@ void SayCommand::validate(const StoryScript& script) const { validateText(text, 
 void MenuCommand::OnEnter(StoryCursor& cursor) const {
   MenuBox* box = MenuBox::active();
   if (!box || !condition.holds(cursor.flowchart.variables())) return;
+  if (hideIfVisited && cursor.flowchart.executionCount(target) > 0) return;
   box->object().setActive(true);
   SetActiveEvent.raise();
   box->AddOption(shownText(cursor.flowchart, text), cursor.flowchart, target);

@@ -22,7 +22,8 @@ struct BranchCommand : StoryCommand {
 };
 
 struct SetVariableCommand : StoryCommand {
-  static inline Event<const StoryVariable&> SetVariableEvent;
+  using SetVariableAction = Event<const StoryVariable&>;
+  static inline SetVariableAction SetVariableEvent;
 
   void OnEnter(StoryCursor& cursor) const override;
   void validate(const StoryScript& script) const override;

@@ -5,8 +5,9 @@
 namespace mt {
 
 struct PlayMusicCommand : StoryCommand {
+  using CueMusic = Event<const std::string&>;
   // The clip's name within Audio/Music, whether or not music is on.
-  static inline Event<const std::string&> CueMusicEvent;
+  static inline CueMusic CueMusicEvent;
 
   static void describe(Type<PlayMusicCommand>& type);
   void OnEnter(StoryCursor& cursor) const override;
@@ -18,7 +19,8 @@ struct PlayMusicCommand : StoryCommand {
 };
 
 struct StopMusicCommand : StoryCommand {
-  static inline Event<const std::string&> CueMusicEvent;  // "STOP"
+  using CueMusic = Event<const std::string&>;
+  static inline CueMusic CueMusicEvent;  // "STOP"
 
   void OnEnter(StoryCursor& cursor) const override;
 };

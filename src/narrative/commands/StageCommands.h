@@ -10,7 +10,8 @@ class CameraView;
 
 // Shows a character at a position: fading in when he is not on stage yet, gliding there when he is.
 struct PortraitCommand : StoryCommand {
-  static inline Event<const PortraitChangeRecord&> PortraitChangedEvent;
+  using PortraitChanged = Event<const PortraitChangeRecord&>;
+  static inline PortraitChanged PortraitChangedEvent;
 
   static void describe(Type<PortraitCommand>& type);
   Sequence perform(StoryCursor& cursor) const override;
@@ -26,6 +27,8 @@ struct PortraitCommand : StoryCommand {
 
 // What the three camera commands share.
 struct CameraCommand : StoryCommand {
+  using CameraMoved = Event<const CameraView&>;
+
   static void describe(auto& type) {
     type.field("view", &CameraCommand::view, required).field("duration", &CameraCommand::duration);
   }
@@ -36,7 +39,7 @@ struct CameraCommand : StoryCommand {
 };
 
 struct CameraPanCommand : CameraCommand {
-  static inline Event<const CameraView&> CameraMovedEvent;
+  static inline CameraMoved CameraMovedEvent;
 
   Sequence perform(StoryCursor& cursor) const override;
 };
@@ -46,7 +49,7 @@ struct CameraCutCommand : CameraPanCommand {
 };
 
 struct CameraFadeCommand : CameraCommand {
-  static inline Event<const CameraView&> CameraMovedEvent;
+  static inline CameraMoved CameraMovedEvent;
 
   Sequence perform(StoryCursor& cursor) const override;
 };

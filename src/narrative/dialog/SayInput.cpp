@@ -10,8 +10,14 @@ namespace mt {
 
 REGISTER_COMPONENT(SayInput);
 
+EnumNames namesOf(SayInput::ClickMode) {
+  using enum SayInput::ClickMode;
+  return {{"Disabled", Disabled}, {"ClickAnywhere", ClickAnywhere}, {"ClickOnDialog", ClickOnDialog}};
+}
+
 void SayInput::describe(Type<SayInput>& type) {
-  type.field("fastForward", &SayInput::fastForward)
+  type.field("clickMode", &SayInput::clickMode)
+      .field("fastForward", &SayInput::fastForward)
       .field("TimeForHoldSpeedClickInitial", &SayInput::TimeForHoldSpeedClickInitial)
       .field("TimeForHoldSpeedClickMin", &SayInput::TimeForHoldSpeedClickMin)
       .field("nextClickDelay", &SayInput::nextClickDelay)
@@ -28,6 +34,10 @@ void SayInput::SetFastForward(bool flag) {
 }
 
 void SayInput::SetDialogClickedFlag() {
+  if (clickMode == ClickMode::ClickOnDialog) click();
+}
+
+void SayInput::click() {
   if (ignoreClickTimer_ > 0) return;
   ignoreClickTimer_ = nextClickDelay;
   requested_ = true;
@@ -66,6 +76,7 @@ void SayInput::onUpdate() {
     requested_ = true;
     return;
   }
+  if (clickMode == ClickMode::ClickAnywhere && input::mouseButtonDown(input::leftMouse)) click();
   ignoreClickTimer_ = std::max(ignoreClickTimer_ - time::realDelta(), 0.0f);
   if (!std::exchange(requested_, false) || MenuBox::offersChoice()) return;
   for (NextLineListener* listener : object().getAllInChildren<NextLineListener>())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Type.h"
 
 namespace mt {
 
@@ -9,11 +10,17 @@ class StoryWriter;
 // Turns the player's presses, and fast-forward, into requests for the next line.
 class SayInput : public Component {
  public:
+  // What a pointer must press to ask for the next line. On the dialog, that is whatever calls
+  // SetDialogClickedFlag.
+  enum class ClickMode { Disabled, ClickAnywhere, ClickOnDialog };
+  friend EnumNames namesOf(ClickMode);
+
   static void describe(Type<SayInput>& type);
 
   void SetFastForward(bool flag);
   void SetDialogClickedFlag();
 
+  ClickMode clickMode = ClickMode::ClickOnDialog;
   bool fastForward = false;
   float TimeForHoldSpeedClickInitial = 0.5f;  // seconds between requests when fast-forward starts
   float TimeForHoldSpeedClickMin = 0.1f;
@@ -23,6 +30,7 @@ class SayInput : public Component {
   void onCreate() override;
   void onUpdate() override;
   void onDisable() override;
+  void click();
   bool submitted();
   bool fastForwardIsDue();
 

@@ -8,7 +8,7 @@
 namespace mt {
 namespace {
 
-const std::vector<std::string> signs{"==", "!=", "<", ">", "<=", ">="};
+using enum CompareOperator;
 
 std::optional<float> numberIn(const StoryVariable::Content& content) {
   if (const int* whole = std::get_if<int>(&content)) return float(*whole);
@@ -17,9 +17,10 @@ std::optional<float> numberIn(const StoryVariable::Content& content) {
 }
 
 template <class T>
-bool compare(const T& a, std::string_view sign, const T& b) {
-  if (sign == "!=") return a != b;
-  return (sign.ends_with('=') && a == b) || (sign[0] == '<' && a < b) || (sign[0] == '>' && a > b);
+bool compare(const T& a, CompareOperator sign, const T& b) {
+  if (a < b) return sign == NotEquals || sign == LessThan || sign == LessThanOrEquals;
+  if (a > b) return sign == NotEquals || sign == GreaterThan || sign == GreaterThanOrEquals;
+  return sign == Equals || sign == LessThanOrEquals || sign == GreaterThanOrEquals;
 }
 
 }  // namespace
@@ -35,15 +36,20 @@ const StoryVariable::Content& Operand::read(const StoryVariables& variables) con
   return variable.empty() ? literal : variables.find(variable)->value;
 }
 
+OrderedMap<CompareOperator> Condition::signs() {
+  return {{"==", Equals},     {"!=", NotEquals},        {"<", LessThan},
+          {">", GreaterThan}, {"<=", LessThanOrEquals}, {">=", GreaterThanOrEquals}};
+}
+
 Condition::Comparison Condition::parseComparison(std::vector<std::string> words,
                                                  const StoryVariables& declared, const Value& source) {
   if (words.size() == 1) words = {words[0], "==", "true"};
   if (words.size() == 2 && words[0] == "not") words = {words[1], "==", "false"};
   if (words.size() != 3) source.fail("expected a condition such as: points >= 3");
-  if (std::ranges::count(signs, words[1]) == 0) source.fail(unknownName("comparison", words[1], signs));
+  if (!signs().contains(words[1])) source.fail(unknownName("comparison", words[1], signs().keys()));
 
   const Comparison comparison{Operand::parse(words[0], declared, source),
-                              Operand::parse(words[2], declared, source), words[1]};
+                              Operand::parse(words[2], declared, source), signs()[words[1]]};
   const auto& left = comparison.left.read(declared);
   const auto& right = comparison.right.read(declared);
   if (left.index() != right.index() && !(numberIn(left) && numberIn(right))) {

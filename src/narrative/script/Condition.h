@@ -19,10 +19,21 @@ struct Operand {
   StoryVariable::Content literal;
 };
 
+enum class CompareOperator {
+  Equals,
+  NotEquals,
+  LessThan,
+  GreaterThan,
+  LessThanOrEquals,
+  GreaterThanOrEquals
+};
+
 // Comparisons joined by "and" and "or"; "and" binds tighter. An empty condition holds.
 class Condition {
  public:
   static Condition parse(std::string_view text, const StoryVariables& declared, const Value& source);
+
+  static OrderedMap<CompareOperator> signs();  // as they are written
 
   bool holds(const StoryVariables& variables) const;
   bool empty() const { return alternatives_.empty(); }
@@ -33,7 +44,7 @@ class Condition {
     bool holds(const StoryVariables& variables) const;
 
     Operand left, right;
-    std::string sign;
+    CompareOperator sign;
   };
   static Comparison parseComparison(std::vector<std::string> words, const StoryVariables& declared,
                                     const Value& source);

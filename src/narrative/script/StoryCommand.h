@@ -34,8 +34,9 @@ struct StoryCursor {
 // One step of a block.
 class StoryCommand {
  public:
+  using CommandAction = Event<const std::string&, int, const std::type_info&>;
   // Before every command: its block, its index there and its class.
-  static inline Event<const std::string&, int, const std::type_info&> OnCommandEvent;
+  static inline CommandAction OnCommandEvent;
 
   virtual ~StoryCommand() = default;
 

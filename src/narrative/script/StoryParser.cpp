@@ -12,6 +12,7 @@ namespace mt {
 namespace {
 
 constexpr std::string_view arrow = "->";
+constexpr std::string_view onceMark = "[once]";
 
 bool isNameLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -49,6 +50,7 @@ class StoryParser {
       return;
     }
     if (line.starts_with('*')) return parseChoice(trim(line.substr(1)));
+    if (line.starts_with('[')) return parseLimitedSpeech(line);
 
     const std::string word(line.begin(), std::ranges::find_if_not(line, isNameLetter));
     const std::string_view rest = trim(line.substr(word.size()));
@@ -117,6 +119,8 @@ class StoryParser {
 
   void parseChoice(std::string_view text) {
     auto& command = add<MenuCommand>();
+    command.hideIfVisited = text.starts_with(onceMark);
+    if (command.hideIfVisited) text = trim(text.substr(onceMark.size()));
     if (const auto close = text.find(']'); text.starts_with('[') && close != text.npos) {
       command.condition = Condition::parse(text.substr(1, close - 1), script_->variables, here_);
       text.remove_prefix(close + 1);
@@ -125,6 +129,20 @@ class StoryParser {
     if (at == text.npos) here_.fail("expected: * text -> BLOCK");
     command.text = trim(text.substr(0, at));
     command.target = trim(text.substr(at + arrow.size()));
+  }
+
+  // "[once] Name: text" or "[3 times] Name: text".
+  void parseLimitedSpeech(std::string_view line) {
+    const auto close = line.find(']');
+    const std::vector<std::string> words = splitWords(line.substr(1, close - 1));
+    int count = line.starts_with(onceMark) ? 1 : 0;
+    if (words.size() == 2 && words[1] == "times") count = parseWord(words[0], here_).asInt();
+    if (close == line.npos || count < 1) here_.fail("expected [once] or [N times]");
+
+    lastSpeech_ = nullptr;
+    parseLine(trim(line.substr(close + 1)));
+    if (!lastSpeech_) here_.fail("only a spoken line can be limited");
+    lastSpeech_->showCount = count;
   }
 
   void parseSpeech(const std::string& speaker, std::string_view text) {
@@ -139,6 +157,7 @@ class StoryParser {
     auto& command = add<SayCommand>();
     command.character = speaker.empty() ? SayCommand::narrator : speaker;
     command.text = trim(text.substr(1));
+    lastSpeech_ = &command;
   }
 
   void addRegistered(std::string keyword, std::vector<std::string> words) {
@@ -173,6 +192,7 @@ class StoryParser {
   std::shared_ptr<const std::string> file_;
   Value here_;
   std::vector<OpenIf> open_;
+  SayCommand* lastSpeech_ = nullptr;
 };
 
 }  // namespace

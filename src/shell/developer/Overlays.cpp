@@ -30,6 +30,8 @@ REGISTER_COMPONENT(UIDebugger);
 REGISTER_COMPONENT(GameSpeedDebug);
 REGISTER_COMPONENT(NewBehaviourScript);
 REGISTER_COMPONENT(HiResScreenShots);
+REGISTER_COMPONENT(InkCompiler);
+REGISTER_COMPONENT(BuildADadPrefabBuilder);
 
 std::string DebugLineHUD::AddParent(const Object& g) {
   return g.parent() ? AddParent(*g.parent()) + ">" + g.name : g.name;
@@ -69,5 +71,7 @@ void TitleSafeAreaDisplay::onLateUpdate() {
 void LogWhenEnabled::onEnable() { log::info("{} has been activated", name()); }
 
 void UIDebugger::onStart() { object().destroy(); }
+
+void InkCompiler::describe(Type<InkCompiler>& type) { type.field("InkFilePath", &InkCompiler::InkFilePath); }
 
 }  // namespace mt

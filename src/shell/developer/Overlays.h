@@ -47,4 +47,13 @@ class GameSpeedDebug : public Component {};
 class NewBehaviourScript : public Component {};
 class HiResScreenShots : public Component {};
 
+// Places to hang the authoring tools for chats and for the creator; they do nothing while the game runs.
+class InkCompiler : public Component {
+ public:
+  static void describe(Type<InkCompiler>& type);
+
+  std::string InkFilePath;
+};
+class BuildADadPrefabBuilder : public Component {};
+
 }  // namespace mt

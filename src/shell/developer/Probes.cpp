@@ -20,7 +20,7 @@ REGISTER_COMPONENT(LoadImageFromFile);
 REGISTER_COMPONENT(LoadTestController);
 REGISTER_COMPONENT(GlobalSaveTest);
 
-void UnitTesting::onStart() { log::info("{}", findFirst<StoryStage>()->findPosition("Right")->name); }
+void UnitTesting::onStart() { log::info("{}", MainGameController::FindStage()->findPosition("Right")->name); }
 
 void LoadImageFromFile::onStart() {
   const std::string path = app::options().dataDir + "/tumblewicktestscreenshot.png";
@@ -43,7 +43,7 @@ void LoadTestController::GameLoaded() {
   const Asset<Texture> thumbnail = game.currentGameState->thumbnailTexture();
   findObject("LoadThumbTest")->get<Image>()->sprite =
       thumbnail ? std::make_shared<Sprite>(thumbnail) : nullptr;
-  portrait->InitPortrait();
+  portrait->BuildFromDTO(game.currentGameState->ririrod);
   if (const BrackleGameState* snapshot = game.snapshot()) game.BlockToLoad = snapshot->currentBlockName;
 }
 

@@ -12,7 +12,8 @@ class Animator;
 class QuillmereLoadingSceneManager : public Component {
  public:
   static constexpr const char* LoadingScreenSceneName = "QuillmereLoadingScreen";
-  static inline Event<> SceneLoadedEvent;  // the scene has been read, and is not shown yet
+  using SceneLoaded = Event<>;
+  static inline SceneLoaded SceneLoadedEvent;  // the scene has been read, and is not shown yet
 
   static void describe(Type<QuillmereLoadingSceneManager>& type);
   // Names the scene for the next loading screen that starts.

@@ -1,5 +1,7 @@
 #include "shell/input/TamselHelper.h"
 
+#include <optional>
+
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -20,6 +22,7 @@ struct Tracker {
   Vec2 lastMousePosition;
   Vec2 lastInputPosition;
   Vec2 touchOrigin;
+  std::optional<InputMode> modeLastAskedIn;
 };
 
 RunState<Tracker> tracker;
@@ -83,7 +86,15 @@ bool TamselHelper::PointerInputMode() {
   return GetInputMode() == InputMode::MOUSE || GetInputMode() == InputMode::TOUCH;
 }
 
-Vec3 TamselHelper::lastInputPosition() { return {tracker->lastInputPosition, 0}; }
+Vec3 TamselHelper::lastInputPosition() {
+  const Vec2 position = tracker->lastInputPosition;
+  // Games ask in every frame, which would flood the log.
+  if (std::exchange(tracker->modeLastAskedIn, GetInputMode()) != GetInputMode()) {
+    log::info("Result is input mode {} with value {}", toValue(GetInputMode()).asText(),
+              toValue(position).json());
+  }
+  return {position, 0};
+}
 
 SwipeResults TamselHelper::CheckForSwipes() {
   if (GetInputMode() != InputMode::TOUCH || !input::mouseButtonUp(input::leftMouse))

@@ -11,8 +11,9 @@ REGISTER_COMPONENT(MainMenuController);
 
 void MainMenuController::describe(Type<MainMenuController>& type) {
   using Self = MainMenuController;
-  type.field("m_animationPropertyName", &Self::m_animationPropertyName, required)
-      .field("m_initialScreen", &Self::m_initialScreen)
+  type.field("AnimationPropertyName", &Self::m_animationPropertyName, required)
+      .field("InitialScreen", &Self::m_initialScreen)
+      .property("NavigationHistory", &Self::NavigationHistory)
       .method("GoToMenu", &Self::GoToMenu)
       .method("GoBack", &Self::GoBack)
       .method("GoToScene", &Self::GoToScene);

@@ -15,6 +15,7 @@ class MainMenuController : public Component {
   void GoToMenu(Ref<Object> target);
   void GoBack();
   void GoToScene(const std::string& levelName);
+  const std::vector<Ref<Object>>& NavigationHistory() const { return m_navigationHistory; }
 
   std::string m_animationPropertyName;
   Ref<Object> m_initialScreen;

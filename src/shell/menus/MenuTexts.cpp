@@ -8,6 +8,7 @@ namespace mt {
 
 REGISTER_COMPONENT(VersionNumberText);
 REGISTER_COMPONENT(PlatformSpecificText);
+REGISTER_COMPONENT(SwitchTextHelper);
 
 void VersionNumberText::describe(Type<VersionNumberText>& type) {
   type.field("showDate", &VersionNumberText::showDate);

@@ -34,4 +34,7 @@ class PlatformSpecificText : public Component {
   void onStart() override;
 };
 
+// Marks a text that a console would word differently; it does nothing itself.
+class SwitchTextHelper : public Component {};
+
 }  // namespace mt

@@ -75,7 +75,10 @@ void ScreenRescaler::onCreate() {
 }
 
 void ScreenRescaler::onLateUpdate() {
-  if (!usingLetterbox) return;
+  if (usingLetterbox) ScaleViewports();
+}
+
+void ScreenRescaler::ScaleViewports() {
   for (const Ref<Camera>& camera : {UICamera, Camera::main()}) {
     if (camera) camera->viewport = viewportWithRatio(forceAspectRatio);
   }

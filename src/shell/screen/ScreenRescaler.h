@@ -46,6 +46,7 @@ class ScreenRescaler : public Component {
  private:
   void onCreate() override;
   void onLateUpdate() override;
+  void ScaleViewports();
   void rescalePicture(float ratio);
 };
 

@@ -56,15 +56,18 @@ void PlayerPrefResizer::LoadSizeScale() {
 }
 
 void PlayerPrefResizer::onEnable() {
-  const auto onKey = [this](const std::string& key) {
-    if (key == prefKey) refresh();
-  };
   listeners_.push_back(OnPrefChanged.subscribe([this](PlayerPrefResizer* source) {
     if (source != this) refresh();
   }));
-  listeners_.push_back(PlayerPrefSlider::OnPlayerPrefChanged.subscribe(onKey));
-  listeners_.push_back(PlayerPrefsToggle::OnPlayerPrefChanged.subscribe(onKey));
+  listeners_.push_back(
+      PlayerPrefSlider::OnPlayerPrefChanged.subscribe(this, &PlayerPrefResizer::PrefChangedListener));
+  listeners_.push_back(
+      PlayerPrefsToggle::OnPlayerPrefChanged.subscribe(this, &PlayerPrefResizer::PrefChangedListener));
   refresh();
+}
+
+void PlayerPrefResizer::PrefChangedListener(const std::string& key) {
+  if (key == prefKey) refresh();
 }
 
 void PlayerPrefResizer::refresh() {

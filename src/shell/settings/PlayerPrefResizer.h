@@ -16,9 +16,10 @@ class PlayerPrefResizer : public Component {
 
   static constexpr std::string_view prefKey = "TextSize";
 
+  using PlayerPrefChanged = Event<PlayerPrefResizer*>;
   // Raised by SetSizeScale, with a null source. The options window announces its changes through
   // PlayerPrefSlider::OnPlayerPrefChanged instead; a subclass of this hears both.
-  static inline Event<PlayerPrefResizer*> OnPrefChanged;
+  static inline PlayerPrefChanged OnPrefChanged;
 
   static SizeScale sizeScaleUniversal();  // never EMPTY
   static void SetSizeScale(SizeScale scale);
@@ -40,6 +41,7 @@ class PlayerPrefResizer : public Component {
   void onDisable() override { listeners_.clear(); }
 
  private:
+  void PrefChangedListener(const std::string& key);
   void refresh();
 
   std::vector<Subscription> listeners_;

@@ -6,6 +6,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "state/Utils.h"
+#include "state/saving/PlayerPrefHelper.h"
 
 namespace mt {
 
@@ -49,14 +51,14 @@ void PlayerPrefsToggle::onCreate() { toggle = object().get<Toggle>(); }
 
 void PlayerPrefsToggle::onEnable() {
   toggle->setOnQuietly(useFloat ? preferences::getFloat(pref, float(defaultValue)) >= 1
-                                : preferences::getInt(pref, defaultValue) > 0);
+                                : Utils::intToBool(preferences::getInt(pref, defaultValue)));
 }
 
 void PlayerPrefsToggle::OnToggle() {
   if (useFloat) {
     preferences::setFloat(pref, toggle->isOn());
   } else {
-    preferences::setInt(pref, toggle->isOn());
+    preferences::setInt(pref, Utils::boolToInt(toggle->isOn()));
   }
   preferences::save();
   OnPlayerPrefChanged.raise(pref);
@@ -82,7 +84,9 @@ void AudioPlayerPrefListener::SetAudioPlaying(const std::string& prefIn) {
   }
 }
 
-bool AudioPlayerPrefListener::isOn() const { return preferences::getInt(pref, defaultPrefValue) > 0; }
+bool AudioPlayerPrefListener::isOn() const {
+  return Utils::intToBool(PlayerPrefHelper::GetInt(pref, defaultPrefValue));
+}
 
 void AudioPlayerPrefListener::pauseIfOff() {
   if (!pref.empty() && audioSource && !isOn()) audioSource->pause();

@@ -15,7 +15,8 @@ class Toggle;
 class PlayerPrefSlider : public Component {
  public:
   static constexpr std::string_view volumeKey = "Volume";
-  static inline Event<const std::string&> OnPlayerPrefChanged;  // with the key, once it is stored
+  using PlayerPrefChanged = Event<const std::string&>;
+  static inline PlayerPrefChanged OnPlayerPrefChanged;  // with the key, once it is stored
 
   static void describe(Type<PlayerPrefSlider>& type);
   void OnValueChanged();
@@ -34,7 +35,8 @@ class PlayerPrefSlider : public Component {
 // Binds the Toggle on its object to a preference of 0 or 1.
 class PlayerPrefsToggle : public Component {
  public:
-  static inline Event<const std::string&> OnPlayerPrefChanged;  // with the key, once it is stored
+  using PlayerPrefChanged = Event<const std::string&>;
+  static inline PlayerPrefChanged OnPlayerPrefChanged;  // with the key, once it is stored
 
   static void describe(Type<PlayerPrefsToggle>& type);
   void OnToggle();

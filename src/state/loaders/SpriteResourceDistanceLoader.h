@@ -13,13 +13,15 @@ class SpriteResourceDistanceLoader : public Component {
  public:
   static void describe(Type<SpriteResourceDistanceLoader>& type);
 
-  std::string spriteName;  // within Image/BGs; taken from the renderer's sprite when empty
+  const std::string& SpriteName() const { return spriteName; }
+
+  std::string spriteName;              // within Image/BGs; taken from the renderer's sprite when it has one
+  Ref<SpriteRenderer> spriteRenderer;  // its own when empty
 
  private:
-  void onCreate() override;
+  void onEnable() override;
   void onLateUpdate() override;
-
-  Ref<SpriteRenderer> renderer_;
+  void CheckRenderer();
 };
 
 }  // namespace mt

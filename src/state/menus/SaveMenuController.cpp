@@ -66,6 +66,7 @@ void SaveMenuController::describe(Type<SaveMenuController>& type) {
       .method("PromptGoToTitle", &Self::PromptGoToTitle)
       .method("GoToRizodaz", &Self::GoToRizodaz)
       .method("GoToScene", &Self::GoToScene)
+      .method("SelectIfController", &Self::SelectIfController)
       .method("Rewind", &Self::Rewind)
       .method("FastForward", &Self::FastForward)
       .method("Restart", &Self::Restart)
@@ -139,12 +140,18 @@ void SaveMenuController::OnModalToggled(Component&, const ModalToggledArgs& args
     const Ref<Object> selected = ui::selected();
     entry_ = selected ? selected->get<Button>() : nullptr;
   } else {
-    SelectDefaultSelectable(entry_ ? entry_ : ConsoleSelectable);
+    ReturnFromPrompt();
   }
 }
 
+void SaveMenuController::ReturnFromPrompt() { SelectDefaultSelectable(entry_ ? entry_ : ConsoleSelectable); }
+
 void SaveMenuController::SelectDefaultSelectable(Selectable* controllerSelect) {
-  (input::usingKeys() ? *controllerSelect : *DefaultSelect).select();
+  input::usingKeys() ? SelectIfController(controllerSelect) : DefaultSelect->select();
+}
+
+void SaveMenuController::SelectIfController(Selectable* button) {
+  if (input::usingKeys() && button) button->select();
 }
 
 void SaveMenuController::Save() {
@@ -156,7 +163,7 @@ void SaveMenuController::Save() {
   if (saveMenuActive) start(ToggleMenuEOF());
 }
 
-void SaveMenuController::Load() { loadMenuGroup->window().ToggleMenu(); }
+void SaveMenuController::LoadMenu() { loadMenuGroup->window().ToggleMenu(); }
 
 void SaveMenuController::GoToRizodaz() {
   // The two older files go only once the run is on disk again.

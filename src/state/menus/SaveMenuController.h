@@ -25,13 +25,16 @@ class SaveMenuController : public Component {
 
   void ToggleSaveMenu();
   void Save();
-  void Load();
+  void Load() { LoadMenu(); }
+  void LoadMenu();
   void PromptSaveLimit() { saveLimitPrompt->ToggleMenu(); }
   void PromptGoToRizodaz() { rizodazPrompt->ToggleMenu(); }
   void PromptGoToTitle() { titlePrompt->ToggleMenu(); }
   void GoToRizodaz();
   void GoToScene(const std::string& levelName);
   void ActivateSaveIndicator();
+  // Leaves the selection of a player with a pointer alone.
+  void SelectIfController(Selectable* button);
 
   // For writers, through the SaveHistory beside it.
   void Rewind();
@@ -60,6 +63,7 @@ class SaveMenuController : public Component {
   void close();
   void OnModalToggled(Component& sender, const ModalToggledArgs& args);
   void SelectDefaultSelectable(Selectable* controllerSelect);
+  void ReturnFromPrompt();
   Sequence ToggleMenuEOF();
 
   Ref<Object> lastButton;  // selected before the menu opened

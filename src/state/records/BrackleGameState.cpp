@@ -1,6 +1,5 @@
 #include "state/records/BrackleGameState.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -14,6 +13,8 @@
 #include "narrative/stage/StoryCharacter.h"
 #include "narrative/stage/StoryStage.h"
 #include "shell/services/ResourcesPreloader.h"
+#include "state/MainGameController.h"
+#include "state/StoryMaps.h"
 #include "state/Utils.h"
 #include "story/cast/FacialExpressions.h"
 
@@ -30,9 +31,9 @@ bool isUsable(const ViewPlacement& view) {
 }
 
 Facing facingNamed(std::string_view name) {
-  const EnumNames names = namesOf(Facing{});
-  const auto found = std::ranges::find(names, name, &EnumName::name);
-  return found == names.end() ? Facing::None : Facing(found->value);
+  const OrderedMap<Facing> facings = Utils::FillFacingMap();
+  const Facing* facing = facings.find(name);
+  return facing ? *facing : Facing::None;
 }
 
 template <class Dialog>
@@ -42,6 +43,12 @@ Ref<Dialog> findDialog(const std::string& name) {
 }
 
 }  // namespace
+
+std::string SerializableVector3::ToString() const { return fmt::format("[{0}, {1}, {2}]", x, y, z); }
+
+std::string SerializableQuaternion::ToString() const {
+  return fmt::format("[{0}, {1}, {2}, {3}]", x, y, z, w);
+}
 
 const std::shared_ptr<ActorState>& BrackleGameState::capture(const std::string& character) {
   std::shared_ptr<ActorState>& actor = StageMap[character];
@@ -94,7 +101,11 @@ void BrackleGameState::SetGameState() const {
 
 void BrackleGameState::SetCameraState() const {
   const ViewPlacement view{targetViewPosition, targetViewRotation, targetViewSize};
-  if (targetViewName.empty() || !isUsable(view)) return;
+  if (targetViewName.empty()) return;
+  if (!isUsable(view)) {
+    return log::warning("The saved view is damaged: at {}, turned {}, size {}", targetViewPosition.ToString(),
+                        targetViewRotation.ToString(), targetViewSize);
+  }
   const Ref<StoryCamera> camera = StoryCamera::get();
   // A minigame's own camera has no use for the date's view.
   if (!camera || toLower(camera->name()) == "gamecamera") return;
@@ -103,10 +114,10 @@ void BrackleGameState::SetCameraState() const {
 }
 
 void BrackleGameState::SetStageState() const {
-  const Ref<StoryStage> stage = findFirst<StoryStage>();
+  const Ref<StoryStage> stage = MainGameController::FindStage();
   if (!stage) return;
   for (const auto& [name, actor] : StageMap) {
-    const Ref<StoryCharacter> character = StoryCharacter::find(name);
+    const Ref<StoryCharacter> character = MainGameController::FindCharacterByName(name);
     if (!character || actor->Pose.empty()) continue;
     stage->show({character, character->findPortrait(actor->Pose), stage->findPosition(actor->StageLocation),
                  facingNamed(actor->Facing)},

@@ -22,6 +22,7 @@ struct SerializableVector3 {
 
   static SerializableVector3 from(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
   operator Vec3() const { return {x, y, z}; }
+  std::string ToString() const;
 
   float x = 0, y = 0, z = 0;
 };
@@ -36,6 +37,7 @@ struct SerializableQuaternion {
 
   static SerializableQuaternion from(Quat turn) { return {turn.x, turn.y, turn.z, turn.w}; }
   operator Quat() const { return {w, x, y, z}; }
+  std::string ToString() const;
 
   float x = 0, y = 0, z = 0, w = 0;
 };
@@ -83,6 +85,8 @@ struct BrackleGameState {
   void SaveStageStateFacialExpression(const std::string& character, const std::string& expression);
   void SaveCameraState(const CameraView& targetView);
   void SaveSong(const std::string& clipName) { currentMusicPlaying = clipName; }
+  void SaveSayDialog(const std::string& sayDialog) { currentSayDialogUI = sayDialog; }
+  void SaveMenuDialog(const std::string& menuDialog) { currentMenuDialogUI = menuDialog; }
   void setResumePoint(const std::string& blockName, int commandIndex);
   // Forgets the characters, and nothing else.
   void ClearStage();

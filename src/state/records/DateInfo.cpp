@@ -60,4 +60,10 @@ DatePoints& DateInfo::tallyFor(const std::string& name) {
   return *tally;
 }
 
+int DateInfo::sumOf(int DatePoints::*count) const {
+  int sum = 0;
+  for (const auto& [name, tally] : DateScores) sum += (*tally).*count;
+  return sum;
+}
+
 }  // namespace mt

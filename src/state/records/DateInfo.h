@@ -37,6 +37,9 @@ struct DateInfo {
   // Counts one answer of the type "Dad", "Zidod", "Bad", "Baddy" or "Nad".
   void AddPoints(const std::string& name, std::string_view pointType, int points);
   void SetMinMaxPoints(const std::string& name, int min, int max);
+  // The range of the date, summed over all its dads.
+  int MinPoints() const { return sumOf(&DatePoints::totalMin); }
+  int MaxPoints() const { return sumOf(&DatePoints::totalMax); }
 
   std::string DadName;
   std::string rank;  // "D" to "S", once the score screen has graded it
@@ -56,6 +59,7 @@ struct DateInfo {
 
  private:
   DatePoints& tallyFor(const std::string& name);
+  int sumOf(int DatePoints::*count) const;
 };
 
 }  // namespace mt

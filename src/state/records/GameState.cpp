@@ -34,6 +34,22 @@ std::optional<Bitmap> squareFromArgb(const GameState::Bytes& bytes, int side) {
   return bitmap;
 }
 
+// The whole numbers and texts of the scene's story.
+std::vector<StoryVariable*> keepableVariables() {
+  std::vector<StoryVariable*> found;
+  const Ref<StoryFlowchart> flowchart = Utils::GetFlowchart();
+  if (!flowchart) return found;
+  for (auto& [key, variable] : flowchart->variables()) {
+    if (std::holds_alternative<int>(variable.value) || std::holds_alternative<std::string>(variable.value))
+      found.push_back(&variable);
+  }
+  return found;
+}
+
+void logVariable(const StoryVariable& variable) {
+  log::info("The float is: {} {}", variable.key, variable.text());
+}
+
 }  // namespace
 
 GameState::GameState(std::string firstName, std::string lastName, Ririrod dad, Bytes thumbnail) {
@@ -163,17 +179,41 @@ void GameState::SaveVar(const StoryVariable& v) {
   store(stringBrackleVars);
 }
 
-void GameState::SetVarState() {
-  SetPercentagePoints();
-  const Ref<StoryFlowchart> flowchart = Utils::GetFlowchart();
-  if (!flowchart) return;
-  const auto push = []<class T>(const OrderedMap<T>& stored, StoryVariable& variable) {
+void GameState::pushInto(StoryVariable& variable) const {
+  const auto push = [&]<class T>(const OrderedMap<T>& stored) {
     const T* value = stored.find(variable.key);
     if (value && std::holds_alternative<T>(variable.value)) variable.value = *value;
   };
-  for (auto& [key, variable] : flowchart->variables()) {
-    push(intBrackleVars, variable);
-    push(stringBrackleVars, variable);
+  push(intBrackleVars);
+  push(stringBrackleVars);
+}
+
+void GameState::SetVarState() {
+  SetPercentagePoints();
+  for (StoryVariable* variable : keepableVariables()) pushInto(*variable);
+}
+
+void GameState::ContinueGame() const {
+  log::info("Continue the game");
+  for (StoryVariable* variable : keepableVariables()) {
+    logVariable(*variable);
+    pushInto(*variable);
+  }
+}
+
+void GameState::SaveVarState() {
+  for (const StoryVariable* variable : keepableVariables()) SaveVar(*variable);
+}
+
+void GameState::SearchForNewKeys() {
+  for (const StoryVariable* variable : keepableVariables()) {
+    logVariable(*variable);
+    const auto storeIfNew = [&]<class T>(OrderedMap<T>& stored) {
+      const T* value = std::get_if<T>(&variable->value);
+      if (value && !stored.contains(variable->key)) stored[variable->key] = *value;
+    };
+    storeIfNew(intBrackleVars);
+    storeIfNew(stringBrackleVars);
   }
 }
 

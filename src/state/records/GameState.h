@@ -87,6 +87,12 @@ class GameState {
   void SaveVar(const StoryVariable& v);
   // Pushes the kept values into the scene's story.
   void SetVarState();
+  // The same without working out the percentages, and with the story's own values in the log.
+  void ContinueGame() const;
+  // Keeps every variable of the scene's story, set or not.
+  void SaveVarState();
+  // Keeps only those that have no kept value yet.
+  void SearchForNewKeys();
 
   std::string playerName = unnamedPlayer;
   std::string playerLastName;
@@ -110,6 +116,7 @@ class GameState {
   static constexpr const char* unnamedPlayer = "Homer";
 
   void CreateRirirodTexture();
+  void pushInto(StoryVariable& variable) const;
 
   OrderedMap<int> intBrackleVars;
   std::shared_ptr<Texture> _ririrodTexture;

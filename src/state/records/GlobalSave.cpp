@@ -28,6 +28,8 @@ void GlobalSave::AddMiniGameDate(const std::string& minigameScene) {
   addOnce(MiniGamesUnlocked, minigameScene);
 }
 
+void GlobalSave::AddDadDate(const std::string& DadDateScene) { addOnce(CompletedDadDates, DadDateScene); }
+
 bool GlobalSave::addEnding(const std::string& key) { return addOnce(CompletedEndings, key); }
 
 bool GlobalSave::addPortrait(const std::string& name) { return addOnce(PortraitsUnlocked, name); }

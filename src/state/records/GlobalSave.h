@@ -25,11 +25,12 @@ struct GlobalSave {
 
   bool AllDadPortraitsUnlocked() const;
   void AddMiniGameDate(const std::string& minigameScene);
+  void AddDadDate(const std::string& DadDateScene);
   // These two return whether it is new.
   bool addEnding(const std::string& key);
   bool addPortrait(const std::string& name);
 
-  std::vector<std::string> CompletedDadDates;  // part of the save format; stays empty
+  std::vector<std::string> CompletedDadDates;  // scene names; the game goes by AllDadDateHistory instead
   std::vector<std::string> CompletedEndings;
   std::vector<std::string> PortraitsUnlocked;
   std::vector<std::string> MiniGamesUnlocked;  // scene names

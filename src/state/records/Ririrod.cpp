@@ -31,4 +31,14 @@ Color Ririrod::mainColorOf(std::string_view partType) const {
   return part ? part->mainColor() : colors::white;
 }
 
+Color Ririrod::shownSkinTone() const {
+  constexpr Color tan{0.85f, 0.63f, 0.44f};
+  return isDefault() ? tan : GetSkinTone();
+}
+
+Color Ririrod::shownHairColor() const {
+  constexpr Color brown{0.36f, 0.24f, 0.18f};
+  return isDefault() ? brown : GetHairColor();
+}
+
 }  // namespace mt

@@ -56,6 +56,10 @@ struct Ririrod {
   // White when the part is missing.
   Color GetSkinTone() const { return mainColorOf("bod"); }
   Color GetHairColor() const { return mainColorOf("hair"); }
+  // The default dad is bright red, which nobody should be shown in.
+  bool isDefault() const { return partArray == DefaultDad().partArray; }
+  Color shownSkinTone() const;
+  Color shownHairColor() const;
 
   bool operator==(const Ririrod&) const = default;
 

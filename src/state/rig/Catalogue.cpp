@@ -16,6 +16,13 @@ int indexOf(const std::vector<Style>& styles, std::string_view key) {
   return found == styles.end() ? -1 : int(found - styles.begin());
 }
 
+template <class Style>
+std::vector<std::string> namesIn(const std::vector<Style>& styles) {
+  std::vector<std::string> names;
+  for (const Style& style : styles) names.push_back(style.name);
+  return names;
+}
+
 }  // namespace
 
 Asset<Palette> Palette::load(const ResourceFile& file) {
@@ -51,6 +58,8 @@ int PartType::GetStyleID(std::string_view key) const {
   return index;
 }
 
+std::vector<std::string> PartType::GetStyleNames() const { return namesIn(styles); }
+
 void ClothesStyle::describe(Type<ClothesStyle>& type) {
   type.field("name", &ClothesStyle::name, required)
       .field("label", &ClothesStyle::label, required)
@@ -74,5 +83,7 @@ Asset<Sprite> ClothesCloset::SetSprite(std::string_view bodStyle, int index) con
 }
 
 int ClothesCloset::GetStyleID(std::string_view key) const { return indexOf(styles, key); }
+
+std::vector<std::string> ClothesCloset::GetStyleNames() const { return namesIn(styles); }
 
 }  // namespace mt

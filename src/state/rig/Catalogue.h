@@ -39,6 +39,7 @@ struct PartType : Resource {
 
   // -1, with a line in the log, when there is no such style.
   int GetStyleID(std::string_view key) const;
+  std::vector<std::string> GetStyleNames() const;
 
   std::string label;
   Asset<Material> material;  // one for every picture of this part, so they all show the same colours
@@ -64,6 +65,7 @@ struct ClothesCloset : Resource {
   // The cut for the build that the body style's name contains; null when there is none.
   Asset<Sprite> SetSprite(std::string_view bodStyle, int index) const;
   int GetStyleID(std::string_view key) const;  // or -1
+  std::vector<std::string> GetStyleNames() const;
 
   std::vector<ClothesStyle> styles;
 };

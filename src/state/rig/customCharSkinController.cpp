@@ -16,7 +16,7 @@ void customCharSkinController::describe(Type<customCharSkinController>& type) {
 
 void customCharSkinController::onStart() {
   const Ririrod& dad = MainGameController::Instance()->currentGameState->ririrod;
-  skinTone0->setColor(dad.GetSkinTone() * MultiplyColor);
+  skinTone0->setColor(dad.shownSkinTone() * MultiplyColor);
 }
 
 }  // namespace mt

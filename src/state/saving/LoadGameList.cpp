@@ -19,11 +19,16 @@ void LoadGameList::AddSave(std::shared_ptr<GameState> state) {
   auto& runs = *saveFilesList;
   log::info("SaveFilesList length is {}", runs.size());
   log::info("GameState playerName is {}", state->playerName);
-  std::erase_if(runs, [&](const auto& run) { return run->lastSaveFileName == state->lastSaveFileName; });
+  RemoveOlder(*state);
   const auto firstNotNewer =
       std::ranges::find_if(runs, [&](const auto& run) { return state->CompareTo(*run) <= 0; });
   runs.insert(firstNotNewer, std::move(state));
   log::info("Saved to list!");
+}
+
+void LoadGameList::RemoveOlder(const GameState& state) {
+  std::erase_if(*saveFilesList,
+                [&](const auto& run) { return run->lastSaveFileName == state.lastSaveFileName; });
 }
 
 }  // namespace mt

@@ -23,6 +23,8 @@ class LoadGameList : public Component {
   static void RemoveSave(std::shared_ptr<GameState> state) { std::erase(*saveFilesList, state); }
 
  private:
+  static void RemoveOlder(const GameState& state);  // the listed run of the same file
+
   void onCreate() override { ReloadSaves(); }
 };
 

@@ -106,8 +106,7 @@ bool StandaloneSaveHelper::CopySaveFrom(const std::string& prefixedName, const s
 std::shared_ptr<GameState> StandaloneSaveHelper::Load(const std::string& path) {
   status->saveLoadException = false;
   try {
-    if (!files::exists(path)) return nullptr;
-    return std::make_shared<GameState>(nrbf::deserialize<GameState>(files::read(path)));
+    return Utils::Load(path);
   } catch (const std::exception& error) {
     log::error("Failed to deserialize save. {}", error.what());
     status->saveLoadException = true;

@@ -104,11 +104,17 @@ void DadStatListener::playSound(const Asset<AudioClip>& clip) {
 void DadStatListener::fire(Burst& burst, const Asset<Template>& original, float power, float scaleFactor) {
   if (!canvas) canvas = findFirst<StoryStage>()->transform();
   if (!burst.system) burst.system = instantiate(original, canvas.get()).get<ParticleSystem>();
-  log::info("Moving Particles");
-  const Vec3 portrait = canvas->toLocal(character->portraitImage->transform().position());
-  burst.system->transform().setLocalPosition({portrait.x, 0, portrait.z});
+  MoveParticleSystems();
   burst.run.stop();  // or it would end this burst early
   burst.run = start(PlayParticles(burst.system, power, scaleFactor));
+}
+
+void DadStatListener::MoveParticleSystems() {
+  log::info("Moving Particles");
+  const Vec3 portrait = canvas->toLocal(character->portraitImage->transform().position());
+  for (const Burst* burst : {&good_, &bad_, &thirsty_, &eggplant_}) {
+    if (burst->system) burst->system->transform().setLocalPosition({portrait.x, 0, portrait.z});
+  }
 }
 
 Sequence DadStatListener::PlayParticles(Ref<ParticleSystem> system, float power, float scaleFactor) {

@@ -44,6 +44,7 @@ class DadStatListener : public Component {
   void PlayBad(float power);
   void playSound(const Asset<AudioClip>& clip);
   void fire(Burst& burst, const Asset<Template>& original, float power, float scaleFactor);
+  void MoveParticleSystems();
   Sequence PlayParticles(Ref<ParticleSystem> system, float power, float scaleFactor);
   bool IsNormieZazeve() const { return name() == "NormieZazeve"; }
 

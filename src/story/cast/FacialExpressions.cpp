@@ -72,7 +72,7 @@ void FacialExpressions::CreateExpressionObject() {
   mouthImage = expressionObj.child("Mouth")->get<Image>();
   blinkImage->object().name = name() + "_blink";
   mouthImage->object().name = name() + "_mouth";
-  blinkSequence = start(BlinkAnimation());
+  BootstrapBlink();
 }
 
 void FacialExpressions::restore(const std::string& expression) {
@@ -98,7 +98,7 @@ void FacialExpressions::FacialExpressionChangedListener(const std::string& chara
     blinkSequence.stop();
     showPatch(*blinkImage, nullptr);
   } else if (blinkSequence.done()) {
-    blinkSequence = start(BlinkAnimation());
+    BootstrapBlink();
   }
   if (lists(RestrictedMouths, expression)) closeMouth();
 }
@@ -118,8 +118,11 @@ void FacialExpressions::SayDialogListener(const StoryCharacter* speaker, const s
   const int words = int(std::ranges::count(text, ' ')) + 1;
   const int cycles = words / wordsPerCycle;
   log::info("WORD AMOUNT: {}, MOUTH MOVES: {}, current expression : {}", words, cycles, currentExpression);
-  if (RestrictedMouths.empty() || lists(RestrictedMouths, currentExpression)) return;
-  mouthSequence = start(MouthAnimation(cycles));
+  if (RestrictedMouths.empty()) return;
+  const auto restriction = std::ranges::find(RestrictedMouths, currentExpression);
+  const bool talks = restriction == RestrictedMouths.end();
+  log::info("MOUTH TEST : {}", talks ? -1 : restriction - RestrictedMouths.begin());
+  if (talks) mouthSequence = start(MouthAnimation(cycles));
 }
 
 void FacialExpressions::closeMouth() {

@@ -40,6 +40,7 @@ class FacialExpressions : public Component {
   void CreateExpressionObject();
   Asset<Sprite> findFace(const std::string& expression) const;
   Sequence UpdateExpression(Asset<Sprite> face);
+  void BootstrapBlink() { blinkSequence = start(BlinkAnimation()); }
   Sequence BlinkAnimation();
   Sequence MouthAnimation(int cycles);
   void closeMouth();

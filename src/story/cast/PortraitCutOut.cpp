@@ -57,7 +57,11 @@ void PortraitCutOut::CutOutActiveListener(const std::string& c, bool active, Vec
 
 void PortraitCutOut::CutOutMoveListener(const std::string& c, bool move, bool scale, float time,
                                         Vec3 toPosition, Vec3 toScale) {
-  if (c != name() || !cutOut) return;
+  if (c == name()) AnimateCutOut(move, scale, time, toPosition, toScale);
+}
+
+void PortraitCutOut::AnimateCutOut(bool move, bool scale, float time, Vec3 toPosition, Vec3 toScale) {
+  if (!cutOut) return;
   if (move) tween::moveLocal(cutOut->transform(), toPosition, time, frameEase);
   if (scale) tween::scale(cutOut->transform(), toScale, time, frameEase);
 }

@@ -20,6 +20,9 @@ class PortraitCutOut : public Component {
  public:
   static void describe(Type<PortraitCutOut>& type);
 
+  // Does nothing without a frame. `time` is in seconds.
+  void AnimateCutOut(bool move, bool scale, float time, Vec3 toPosition, Vec3 toScale);
+
   Asset<Template> cutOutTemplate;  // may have the children "Back", "Portrait" and "Front"
   Vec2 PortraitOffset;
   float PortraitScale = 1;

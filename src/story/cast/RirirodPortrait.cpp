@@ -8,6 +8,7 @@
 #include "narrative/commands/DialogCommands.h"
 #include "narrative/stage/StoryCharacter.h"
 #include "state/MainGameController.h"
+#include "state/rig/Rig.h"
 
 namespace mt {
 namespace {
@@ -38,7 +39,7 @@ void RirirodPortrait::describe(Type<RirirodPortrait>& type) {
 // Not left until the start: a story may resume on one of his lines in that very step.
 void RirirodPortrait::onCreate() {
   keep(SayCommand::SayDialogEvent.subscribe(this, &RirirodPortrait::SayDialogCapture));
-  keep(MenuCommand::SetActiveEvent.subscribe(this, &RirirodPortrait::HideRirirod));
+  keep(MenuCommand::SetActiveEvent.subscribe(this, &RirirodPortrait::MenuDialogCapture));
   InitPortrait();
 }
 
@@ -48,6 +49,11 @@ void RirirodPortrait::InitPortrait() {
   if (DadParts) DadParts->destroy();
   DadParts = instantiate(DadPartsRef, &StageCanvas->transform());
   DadParts->transform().setLocalPosition(hidePostition);
+}
+
+void RirirodPortrait::BuildFromDTO(const Ririrod& ririrod) {
+  InitPortrait();
+  if (DadParts) DadParts->getInChildren<RirirodCharacter>()->BuildFromDTO(ririrod);
 }
 
 void RirirodPortrait::SayDialogCapture(const StoryCharacter* character, const std::string&) {
@@ -75,5 +81,7 @@ void RirirodCharacter::PopulateRawImage() {
   image.texture = playersPicture();
   if (image.texture) image.color = colors::white;
 }
+
+void RirirodCharacter::BuildFromDTO(const Ririrod& ririrod) { applyToRig(ririrod, object()); }
 
 }  // namespace mt

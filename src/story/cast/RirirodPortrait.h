@@ -9,6 +9,7 @@
 namespace mt {
 
 class StoryCharacter;
+struct Ririrod;
 struct Template;
 
 // Slides the player's own dad in while he speaks, and out for anyone else or a choice.
@@ -16,10 +17,11 @@ class RirirodPortrait : public Component {
  public:
   static void describe(Type<RirirodPortrait>& type);
 
-  // Neither does anything until the player has built his dad.
+  // Neither does anything when his picture is damaged.
   void ShowRirirod();
   void HideRirirod();
-  void InitPortrait();  // from the present run, in place of any earlier one
+  // Makes him anew from the present run's picture, and dresses any rig in him as that dad.
+  void BuildFromDTO(const Ririrod& ririrod);
 
   Asset<Template> DadPartsRef;  // holds a RirirodCharacter
   Ref<Object> StageCanvas;
@@ -30,7 +32,9 @@ class RirirodPortrait : public Component {
  private:
   void onCreate() override;
 
+  void InitPortrait();
   void SayDialogCapture(const StoryCharacter* character, const std::string& text);
+  void MenuDialogCapture() { HideRirirod(); }
 
   Ref<Object> DadParts;
 };
@@ -39,6 +43,8 @@ class RirirodPortrait : public Component {
 class RirirodCharacter : public Component {
  public:
   void PopulateRawImage();
+  // For one that has a rig of parts below it.
+  void BuildFromDTO(const Ririrod& ririrod);
 
  private:
   void onCreate() override { PopulateRawImage(); }

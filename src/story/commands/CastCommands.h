@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "narrative/script/StoryCommand.h"
 
@@ -8,7 +9,8 @@ namespace mt {
 
 // The character's face and voice listen for this; the command itself changes nothing.
 struct ExpressionChange : StoryCommand {
-  static inline Event<const std::string&, const std::string&> OnChangedEvent;  // character, expression
+  using ExpressionAction = Event<const std::string&, const std::string&>;
+  static inline ExpressionAction OnChangedEvent;  // character, expression
 
   static void describe(Type<ExpressionChange>& type);
   void OnEnter(StoryCursor& cursor) const override;
@@ -24,8 +26,9 @@ using CutOutMove = Event<const std::string&, bool, bool, float, Vec3, Vec3>;
 
 // Puts a portrait in a frame, or takes it out.
 struct SetCutOut : StoryCommand {
+  using CutOutActive = Event<const std::string&, bool, Vec3, Vec3>;
   // The character, whether he is framed, and the position and scale to start from.
-  static inline Event<const std::string&, bool, Vec3, Vec3> CutOutActiveEvent;
+  static inline CutOutActive CutOutActiveEvent;
   static inline CutOutMove CutOutMoveEvent;
 
   static void describe(Type<SetCutOut>& type);
@@ -59,17 +62,26 @@ struct SetCutOutAnim : StoryCommand {
   Vec3 ScaleTo{1};
 };
 
+// Frames are not saved. For a story that resumes at that command, this puts up those that the block has
+// opened and not closed before it, where they came to rest.
+void restoreCutOuts(const StoryBlock& block, int commandIndex);
+
 // Hands one line to the phone chat, and holds the block until the chat has shown it.
 struct InvokeChat : StoryCommand {
+  using InvokeChatAction = Event<const std::string&, const std::string&, std::function<void()>>;
   // The sender, the text, and what to call when it has been shown.
-  static inline Event<const std::string&, const std::string&, std::function<void()>> ChatEvent;
+  static inline InvokeChatAction ChatEvent;
 
   static void describe(Type<InvokeChat>& type);
   Sequence perform(StoryCursor& cursor) const override;
   void validate(const StoryScript& script) const override;
+  void lint() const override;
+  void SetChat(std::string name, std::string message);
 
   std::string dadName;
   std::string chatText;
+  std::optional<Value>
+      chatWindow;  // an object's name, for a scene with several phones; otherwise ChatEvent is raised
 };
 
 }  // namespace mt

@@ -39,7 +39,8 @@ struct GameSavePoint : StoryCommand {
 };
 
 struct EndGameFlag : StoryCommand {
-  static inline Event<> EndGameEvent;
+  using EndGameAction = Event<>;
+  static inline EndGameAction EndGameEvent;
 
   void OnEnter(StoryCursor& cursor) const override;
 };

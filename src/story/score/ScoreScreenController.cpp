@@ -76,6 +76,7 @@ void ScoreScreenController::describe(Type<ScoreScreenController>& type) {
       .method("animateBar", &Self::animateBar)
       .method("AnimateCountScoreUp", &Self::AnimateCountScoreUp)
       .method("AnimateCountTotalScore", &Self::AnimateCountTotalScore)
+      .method("CountDown", &Self::CountDown)
       .method("ShakeTitle", &Self::ShakeTitle)
       .method("shakeBadge", &Self::shakeBadge)
       .method("setBadge", &Self::setBadge)
@@ -203,6 +204,19 @@ Sequence ScoreScreenController::CountUp(std::string key, float target, int digit
   if (key != "total") co_return;
   log::info("Trigger badge start");
   object().get<Animator>()->setTrigger("BadgeStart");
+}
+
+Sequence ScoreScreenController::CountDown(int stat, Ref<Text> scoreField) {
+  constexpr int largestStep = 1000;
+  for (int step = 1; stat > 0;) {
+    while (step < largestStep && stat % (10 * step) == 0) step *= 10;
+    stat -= step;
+    pouredTotal_ += step;
+    write(*scoreField, counterText(float(stat), 4));
+    write(*scoreNumbersMap["total"], counterText(float(pouredTotal_), 6));
+    source->playOneShot(digitRotate);
+    co_await nextFrame();
+  }
 }
 
 void ScoreScreenController::ShakeTitle() { titleShaker->Shake(titleShake); }

@@ -26,6 +26,8 @@ class ScoreScreenController : public Component {
   void animateBar(const std::string& key);
   void AnimateCountScoreUp(const std::string& key);
   void AnimateCountTotalScore();  // its end fires the trigger "BadgeStart"
+  // Another way of counting: pours a value into the total, a step a frame, from the ones up.
+  Sequence CountDown(int stat, Ref<Text> scoreField);
   void ShakeTitle();
   void shakeBadge();
   void setBadge();
@@ -71,6 +73,7 @@ class ScoreScreenController : public Component {
   OrderedMap<float> scoresMap;  // each from 0 to 1
   std::vector<Asset<AudioClip>> dadRankVoices;
   Ref<AudioSource> source;
+  int pouredTotal_ = 0;
   bool animationFinished = false;
 };
 

@@ -41,7 +41,7 @@ constexpr int CDRaycast = 10;  // the layer of the pointer's four zones
 
 void paint(const Object& character, const Ririrod& dad) {
   // A replay from the title has no run, and the stand-in dad is bright red.
-  if (dad.partArray == Ririrod::DefaultDad().partArray) return;
+  if (dad.isDefault()) return;
   for (MeshRenderer* mesh : character.descendant("Character_1/Body")->getAllInChildren<MeshRenderer>()) {
     for (const std::string& part : mesh->model->parts()) {
       if (part == "skin") mesh->setPartColor(part, dad.GetSkinTone());

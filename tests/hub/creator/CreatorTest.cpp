@@ -313,10 +313,9 @@ TEST_F(Creator, TheCatalogueHoldsTheDefaultDadAndEveryOutfitInEveryBuild) {
   for (const PartDTO& saved : dad.partArray) EXPECT_EQ(part(saved.partType).partData().name, saved.key);
 
   const ClothesCloset& closet = *creator().clothes->closet;
-  EXPECT_GT(closet.GetStyleID("polly papayas coat"), 0);
-  for (const PartData& body : part("bod").partType->styles) {
-    for (int i = 1; i < std::ssize(closet.styles); ++i)
-      EXPECT_TRUE(closet.SetSprite(body.name, i)) << body.name;
+  EXPECT_THAT(closet.GetStyleNames(), testing::IsSupersetOf({"polly papayas coat", "elm creek top"}));
+  for (const std::string& body : part("bod").partType->GetStyleNames()) {
+    for (int i = 1; i < std::ssize(closet.styles); ++i) EXPECT_TRUE(closet.SetSprite(body, i)) << body;
   }
 
   // A save from another version may name a style that is gone.

@@ -5,9 +5,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "hub/messenger/RizodazChat.h"
+#include "narrative/StoryFlowchart.h"
 #include "narrative/dialog/SayInput.h"
 #include "playtest/Driver.h"
 #include "shell/settings/PlayerPrefResizer.h"
+#include "story/commands/CastCommands.h"
 
 namespace mt {
 namespace {
@@ -62,6 +64,21 @@ TEST(PhoneChat, StaysClearOfTheDialogsAndShowsItsNewestLineAtEveryTextSize) {
 TEST(PhoneChat, TheQuizKeepsItsQuestionInSightWhileItIsAnswered) {
   Driver game({.scene = "Blank"});
   game.run("scene RizodazQuiz \n read first until choices \n wait 1 \n expect text \"Sunday morning\"");
+}
+
+TEST(PhoneChat, ALineGoesOnlyToTheWindowThatItNames) {
+  Driver game({.scene = ""});
+  scenes::loadText("[{use: chat/Phone, name: Work}, {use: chat/Phone, name: Home}]");
+  Object& story = Object::create("Flowchart", nullptr, false);
+  StoryFlowchart& flowchart = story.add<StoryFlowchart>();
+  flowchart.script =
+      StoryScript::parse("== START\nInvokeChat Voz Hi chatWindow=Home/Room/Phone\nstop", "test");
+  story.setActive(true);
+  static_cast<InvokeChat&>(*flowchart.script->blocks[0].commands[0]).SetChat("You", "Buns?");
+  flowchart.ExecuteBlock("START");
+  game.until([&] { return !flowchart.HasExecutingBlocks(); }, 2);
+  EXPECT_TRUE(game.holds("text Buns?"));
+  EXPECT_TRUE(findObject("Work")->getInChildren<RizodazChat>()->Content->children().empty());
 }
 
 }  // namespace

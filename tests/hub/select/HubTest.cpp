@@ -107,7 +107,7 @@ TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
   const TemporaryFolder copy;
   fs::copy(SOURCE_CONTENT_DIR, copy.path(), fs::copy_options::recursive);
   const std::pair<const char*, std::size_t> cases[] = {
-      {"<a><b><post by='One'>Hi</post></b><post image='../none'/></a>", 7},
+      {"<?mood good?><a><b><post by='One'>Hi</post></b><post image='../none'/></a>", 7},
       {"<!DOCTYPE a [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><post>&x;</post>", 6},
       {"<posts><post>torn", 5},
   };
@@ -117,6 +117,7 @@ TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
     if (posts == 5) game.allow("feed.xml");
     game.run("scene ShittyLevelSelect \n expect not text \"root:\"");
     EXPECT_EQ(findAll<RizOdazPost>().size(), posts);
+    EXPECT_EQ(game.logged("<?mood good?>") && game.logged("END</b>"), posts == 7);
   }
 }
 

@@ -139,5 +139,31 @@ TEST_F(Dialog, AFixedBoxPagesWithoutLosingALetter) {
   game.run("read last by key until block DONE within 5");
 }
 
+TEST_F(Dialog, ALimitedLineAndAVisitedOptionDropOut) {
+  game.run("scene DialogWorkshop");
+  game.run("read first until choices");
+  EXPECT_EQ(MenuBox::active()->DisplayedOptionsCount(), 3);
+  const std::pair<const char*, int> rounds[] = {
+      {"Turn it over.", 2}, {"Read it again.", 2}, {"Read it again.", 2}, {"Read it again.", 1}};
+  for (const auto& [option, spoken] : rounds) {
+    lines = 0;
+    game.run(fmt::format("wait 0.5 \n click \"{}\" \n wait 0.1 \n read first until choices", option));
+    EXPECT_EQ(lines, spoken);
+    EXPECT_EQ(MenuBox::active()->DisplayedOptionsCount(), 2);
+  }
+}
+
+TEST_F(Dialog, TheClickModeSaysWhichPressTurnsALine) {
+  const std::pair<const char*, int> cases[] = {{"Disabled", 0}, {"ClickOnDialog", 1}, {"ClickAnywhere", 1}};
+  for (const auto& [mode, turned] : cases) {
+    startDate();
+    game.run(fmt::format("until text \"my good shirt.\" \n set SayInput.clickMode {}", mode));
+    findObject("Anywhere")->setActive(mode != std::string("ClickAnywhere"));
+    lines = 0;
+    game.run("click 0.5 0.5 \n wait 2");
+    EXPECT_EQ(lines, turned) << mode;
+  }
+}
+
 }  // namespace
 }  // namespace mt

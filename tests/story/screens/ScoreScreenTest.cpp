@@ -4,11 +4,14 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "playtest/Driver.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "story/score/ScoreScreenController.h"
 #include "story/score/ScoreScreenOptions.h"
 
 namespace mt {
@@ -107,6 +110,19 @@ TEST_F(ScoreScreen, ThePromptTakesTurnsWithTipsThatFit) {
   }
   EXPECT_EQ(tips.size(), 92u);
   EXPECT_THAT(tips, Contains("Dad Tip #53: Pet every dog"));
+}
+
+TEST_F(ScoreScreen, CountingDownPoursOneDigitAfterAnother) {
+  finishDate("Vorov", 1, 4);
+  ScoreScreenController& screen = *findFirst<ScoreScreenController>();
+  screen.object().get<Animator>()->setEnabled(false);
+  screen.stopSequences();
+  std::vector<std::string> shown;
+  for (const Task count = screen.start(screen.CountDown(2012, screen.dateText)); !count.done(); game.step())
+    shown.push_back(screen.dateText->text);
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  EXPECT_THAT(shown, testing::ElementsAre("2011", "2010", "2000", "1000", "0000"));
+  EXPECT_EQ(screen.scoreNumbersMap["total"]->text, "002012");
 }
 
 }  // namespace
