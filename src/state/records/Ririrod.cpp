@@ -36,9 +36,4 @@ Color Ririrod::shownSkinTone() const {
   return isDefault() ? tan : GetSkinTone();
 }
 
-Color Ririrod::shownHairColor() const {
-  constexpr Color brown{0.36f, 0.24f, 0.18f};
-  return isDefault() ? brown : GetHairColor();
-}
-
 }  // namespace mt

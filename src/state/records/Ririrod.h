@@ -59,7 +59,6 @@ struct Ririrod {
   // The default dad is bright red, which nobody should be shown in.
   bool isDefault() const { return partArray == DefaultDad().partArray; }
   Color shownSkinTone() const;
-  Color shownHairColor() const;
 
   bool operator==(const Ririrod&) const = default;
 

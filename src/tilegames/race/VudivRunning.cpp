@@ -128,7 +128,7 @@ void VudivRunning::onEnable() {
 
   const Ririrod& dad = MainGameController::Instance()->currentGameState->ririrod;
   // The menu can start a race with no dad built, and the stand-in's colours are not those of a person.
-  const bool built = dad != Ririrod::DefaultDad();
+  const bool built = !dad.isDefault();
   if (built) {
     RunnerOutfit::paint(*AvatarHair, "hair", dad.GetHairColor().withAlpha(1));
     RunnerOutfit::paint(*AvatarSkin, "skin", dad.GetSkinTone().withAlpha(1));
