@@ -172,7 +172,11 @@ void SaveMenuController::GoToRizodaz() {
     StandaloneSaveHelper::DeleteRizodazSaveFile();
     LoadGameList::ReloadSaves();
   }
+  // The swipe counts a visit, which would use up a side quest or an interlude that was not seen out.
+  GameState& run = *game().currentGameState;
+  const int visits = run.GetSceneVisited(scenes::active());
   swipeTo(Utils::hubScene);
+  run.SetSceneVisited(scenes::active(), visits);
   analytics::report(analytics::Milestone::LevelQuit, scenes::active());
 }
 
