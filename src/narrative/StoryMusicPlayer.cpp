@@ -12,8 +12,6 @@ constexpr float musicVolume = 0.7f;  // leaves room for voices
 
 RunState<Ref<StoryMusicPlayer>> instance;
 
-bool musicAllowed() { return preferences::getInt("Music", 1) == 1; }
-
 }  // namespace
 
 REGISTER_COMPONENT(StoryMusicPlayer);
@@ -30,6 +28,8 @@ StoryMusicPlayer& StoryMusicPlayer::get() {
   }
   return **instance;
 }
+
+bool StoryMusicPlayer::musicAllowed() { return preferences::getInt("Music", 1) == 1; }
 
 void StoryMusicPlayer::onCreate() {
   source_ = object().add<AudioSource>();

@@ -15,6 +15,7 @@ class StoryMusicPlayer : public Component {
   static void describe(Type<StoryMusicPlayer>& type);
   // Made on first use.
   static StoryMusicPlayer& get();
+  static bool musicAllowed();
 
   // The clip that is playing goes on undisturbed; another fades out over `fadeDuration` first.
   void PlayMusic(Asset<AudioClip> musicClip, bool loop, float fadeDuration, float atTime);

@@ -94,6 +94,7 @@ void HandController::FireHand() {
   const Object& hand = instantiate(money ? projectileHandMoney : projectileHand,
                                    projectileSpawnSpot->position(), Quat(1, 0, 0, 0));
   hand.get<Rigidbody2D>()->velocity = Vec2(toDir) * handSpeed;
+  log::info("RIGB rotation is: {}", hand.transform().eulerAngles().z);
   money ? penguinSFX->playMoneyHands() : penguinSFX->playHandNotes();
   timeSinceHands = 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Cursor.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
+#include "narrative/StoryMusicPlayer.h"
 #include "story/MatchText.h"
 
 namespace mt {
@@ -54,6 +55,8 @@ void PianoGameFlow::onStart() {
 }
 
 void PianoGameFlow::onUpdate() {
+  // Muted and not stopped, so that it is in time with the words when the music is switched on again.
+  beatBossaNova->mute = !StoryMusicPlayer::musicAllowed();
   if (!randPianoText) return;
   _timeSincePianoText += time::delta();
   if (_timeSincePianoText <= wordInterval || input::anyKeyDown()) return;

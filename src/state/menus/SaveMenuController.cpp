@@ -7,6 +7,7 @@
 #include "engine/core/ScenePause.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/Cursor.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
@@ -116,6 +117,8 @@ void SaveMenuController::open() {
   // It would miss its release.
   if (const auto fastForward = findObject("FastForward")) fastForward->send("FastForward", false);
   scenePause::begin(object());
+  // Some games draw a hand in its place, and hide it again when they go on.
+  cursor::setVisible(true);
   for (AudioSource* source : findAll<AudioSource>()) {
     if (!scenePause::holds(*source) || !source->isPlaying()) continue;
     source->pause();

@@ -59,7 +59,7 @@ void DungeonScreens::showTitle(int bestFloor) {
 
 void DungeonScreens::showMenu() {
   moveTitle(titleAboveMenu, 0.65f, Easing(Ease::InBack, 2), 0.125f);
-  fadeOverlayOut(1);
+  HideOverlay(1);
   for (Object* control : {tapToStartButton.get(), settingsButton.get(), exitButton.get()})
     control->setActive(true);
 }
@@ -100,7 +100,7 @@ void DungeonScreens::HideSettings() {
   tween::cancel(*gameSettingsMenu);
   tween::moveLocalAxis(gameSettingsMenu->transform(), 0, menuOffScreen, menuTime, menuEase)
       .onComplete(*this, [this] { gameSettingsMenu->setActive(false); });
-  fadeOverlayOut(menuTime);
+  HideOverlay(menuTime);
   gameTitle->setActive(true);
   tapToStartButton->setActive(true);
   ui::select(tapToStartButton);
@@ -117,7 +117,7 @@ void DungeonScreens::slideIn(Object& menu) {
   tween::field(*mainMenuOverlay, "alpha", dimmed, menuTime, Ease::InOutExpo);
 }
 
-void DungeonScreens::fadeOverlayOut(float time) {
+void DungeonScreens::HideOverlay(float time) {
   tween::cancel(mainMenuOverlay->object());
   mainMenuOverlay->takesPointer = false;
   tween::field(*mainMenuOverlay, "alpha", 0, time, Ease::InOutExpo).onComplete(*this, [this] {

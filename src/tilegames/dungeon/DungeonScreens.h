@@ -33,7 +33,7 @@ class DungeonScreens : public Component {
   void onUpdate() override;
   void moveTitle(float y, float time, Easing easing, float delay = 0);
   void slideIn(Object& menu);
-  void fadeOverlayOut(float time);
+  void HideOverlay(float time);
 
   Ref<Object> gameTitle, tapToStartButton, settingsButton, exitButton;
   Ref<Object> textFloor, hearts, gameOverMenu, gameSettingsMenu;

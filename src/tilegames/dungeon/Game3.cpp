@@ -24,6 +24,10 @@ constexpr float soundInTime = 0.65f, soundOutTime = 0.5f;  // seconds
 // volume is never touched.
 RunState<float> initialAudioListenerSound(1);
 
+void StopAudioWhileLevelTransition(const Object& oldFloor) {
+  for (AudioSource* sound : oldFloor.getAllInChildren<AudioSource>()) sound->stop();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Game3);
@@ -79,14 +83,18 @@ void Game3::onDestroy() {
   *DROSKCharacterController::flipVerticalInput = *DROSKCharacterController::flipHorizontalInput = false;
 }
 
-void Game3::ShowGameMenu() {
+void Game3::SpawnIntroductoryPattern() {
   CreateFloor({PatternLoader::instance()->GetIntroductoryPattern()});
   activeCharacter = player.spawn(currentFloor(), *patternContainers[currentPatternContainer]);
   activeCharacter->lives = playerLives;
   initialCharacterZPosition = activeCharacter->transform().position().z;
+}
+
+void Game3::ShowGameMenu() {
+  SpawnIntroductoryPattern();
   Camera::main()->transform().setPosition(view.at(0));
   screens->showMenu();
-  fadeSound(*initialAudioListenerSound, soundInTime);
+  FadeSoundIn(soundInTime);
 }
 
 void Game3::StartGame() {
@@ -115,7 +123,7 @@ Sequence Game3::changeFloor() {
   interFloorTransition = true;
   CreateFloor(levels.choose(*PatternLoader::instance(), floor++));
   coming.setPosition(axis::forward * distance);
-  for (AudioSource* sound : leaving.object().getAllInChildren<AudioSource>()) sound->stop();
+  StopAudioWhileLevelTransition(leaving.object());
 
   const Easing slide(Ease::InOutBack, 1);
   tween::moveLocalAxis(leaving, 2, -distance, interFloorTransitionDuration, slide);
@@ -158,7 +166,7 @@ void Game3::PlayerDead() { screens->showGameOver(floor, GetHighScore(floor)); }
 void Game3::RestartGame() {
   time::setScale(1);
   screenFader->EndScene("Game3");
-  fadeSound(0, soundOutTime);
+  FadeSoundOut(soundOutTime);
 }
 
 void Game3::ResetHighscore() {
@@ -170,6 +178,8 @@ void Game3::SetGameVolume(float currentVolume) {
   tween::cancel(object());
   audio::setFade(*initialAudioListenerSound = currentVolume);
 }
+
+void Game3::FadeSoundIn(float fadeTime) { fadeSound(*initialAudioListenerSound, fadeTime); }
 
 void Game3::fadeSound(float to, float fadeTime) {
   tween::cancel(object());

@@ -38,11 +38,14 @@ class Game3 : public TileGame {
   void onLateUpdate() override;
   void onDestroy() override;
 
+  void SpawnIntroductoryPattern();
   void ShowGameMenu();
   void CreateFloor(const std::vector<Asset<Pattern>>& patterns);
   Sequence changeFloor();
   void MoveCharacter();
   void ClearPrevPattern();
+  void FadeSoundIn(float fadeTime);
+  void FadeSoundOut(float fadeTime) { fadeSound(0, fadeTime); }
   void fadeSound(float to, float fadeTime);
 
   PlayerSetup player;

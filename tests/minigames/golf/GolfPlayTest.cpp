@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
 #include "minigames/golf/GolfGame.h"
 #include "support/bots/GolfBot.h"
 
@@ -83,6 +84,33 @@ TEST(Golf, NoPuttPassesThroughAnythingSolid) {
       }
     }
   }
+}
+
+TEST(Golf, ACourseWithoutAnExitStopsAtItsLastHoleUntilEndGolfLeavesForTheHub) {
+  MinigameBot bot(Device::Keys);
+  bot.enterFromStory("Golf", "VorovDate1");
+  GolfGame& game = bot.the<GolfGame>();
+  game.Transitions.clear();
+  game.Setup(golf::holeCount - 1, false, 0);
+  bot.until([&] { return game.Level == golf::holeCount; }, 30);
+  bot.wait(2);
+  game.BallEnter();
+  EXPECT_EQ(game.Level, golf::holeCount);
+  EXPECT_FALSE(bot.ranked());
+  bot.run("call GolfGame.EndGolf \n until scene ShittyLevelSelect within 5");
+}
+
+TEST(Golf, TheAimLineReboundsFromAWallAndRunsStraightWithoutOne) {
+  MinigameBot bot(Device::Keys);
+  bot.enterFromMenu("Golf");
+  const GolfGame& game = bot.the<GolfGame>();
+  bot.until([&] { return game.Lines->enabled(); });
+  EXPECT_EQ(game.Lines->points.size(), 3u);
+  findObject("playingfield")->setActive(false);
+  bot.step(2);
+  const std::vector<Vec3>& line = game.Lines->points;
+  ASSERT_EQ(line.size(), 2u);
+  EXPECT_NEAR(glm::dot(normalized(line[1] - line[0]), game.Club->transform().forward()), 1, 0.001f);
 }
 
 }  // namespace

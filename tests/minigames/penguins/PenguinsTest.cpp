@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "engine/physics/Colliders.h"
 #include "minigames/penguins/GameFlow.h"
 #include "minigames/penguins/HandController.h"
 #include "minigames/penguins/PenguinController.h"
+#include "minigames/penguins/PenguinField.h"
 #include "minigames/penguins/StudentScript.h"
 #include "support/bots/PenguinsBot.h"
 
@@ -108,6 +110,19 @@ TEST(Penguins, TheLauncherStopsAtHalfARightAngleAndNeedsAMomentBetweenThrows) {
   }
   for (int press = 0; press < 3; ++press) bot.press();
   EXPECT_EQ(findAll<HandProjectile>().size(), 1u);
+}
+
+TEST(Penguins, ALegOfNoLengthCountsAsWalked) {
+  MinigameBot bot(Device::Keys);
+  GameFlow& game = begin(bot);
+  game.penguinDestination->object().get<Collider>()->setEnabled(false);
+  game.makePenguin();
+  Transform& penguin = findAll<PenguinController>().back()->transform();
+  penguin.setPosition(game.penguinDestination->position());
+  bot.step();
+  const auto& spots = bot.the<PenguinCatcher>().penguinHalfwaySpots;
+  EXPECT_TRUE(std::ranges::any_of(
+      spots, [&](const auto& spot) { return glm::distance(spot->position(), penguin.position()) < 0.1f; }));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cursor.h"
+#include "engine/storage/Preferences.h"
 #include "minigames/piano/KeyController.h"
 #include "minigames/piano/PianoGameFlow.h"
 #include "support/bots/PianoBot.h"
@@ -196,6 +197,23 @@ TEST(Piano, JokeKeysAnswerAboutOnePressInFive) {
   EXPECT_NEAR(heard["play woof"], 20, 12);
   EXPECT_NEAR(heard["play meow"], 20, 12);
   EXPECT_EQ(heard["play note"], 0);
+}
+
+TEST(Piano, TheTapeIsSilentWhileTheMusicIsOffButKeepsItsPlace) {
+  MinigameBot bot(Device::Keys);
+  preferences::setInt("Music", 0);
+  bot.enterFromMenu("Piano");
+  bot.readDialog();
+  bot.wait(12);
+  const auto loudness = [&] {
+    audio::startRecording();
+    bot.wait(1);
+    return strengthAt(audio::stopRecording(), 0);
+  };
+  EXPECT_EQ(loudness(), 0);
+  preferences::setInt("Music", 1);
+  EXPECT_GT(loudness(), 0);
+  EXPECT_GT(bot.the<PianoGameFlow>().beatBossaNova->time(), 7);
 }
 
 }  // namespace

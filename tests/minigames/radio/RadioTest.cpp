@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Cursor.h"
 #include "minigames/radio/ItemPickup.h"
 #include "minigames/radio/RadioZone.h"
 #include "shell/kit/Shakes.h"
@@ -94,6 +96,55 @@ TEST(Radio, ASecondPressDoesNotStartASecondEnding) {
   physics::setGravity({0, -1, 0});  // a second ending would put it back
   bot.wait(3);
   EXPECT_EQ(physics::gravity().y, -1);
+}
+
+TEST(Radio, ThePauseMenuHasACursorAndLeavingByItRestoresGravity) {
+  MinigameBot bot(Device::Mouse);
+  begin(bot);
+  ASSERT_FALSE(cursor::visible());
+  ASSERT_NE(physics::gravity(), physics::defaultGravity);
+  bot.run("click MenuButton \n wait 0.5");
+  EXPECT_TRUE(cursor::visible());
+  bot.run("click Resume \n wait 0.5");
+  EXPECT_FALSE(cursor::visible());
+  bot.run("scene MainMenu");
+  EXPECT_EQ(physics::gravity(), physics::defaultGravity);
+}
+
+TEST(Radio, ALongCarryGathersNoSpeedAndLettingGoUnderThePauseMenuDrops) {
+  MinigameBot bot(Device::Pad);
+  Repairer hand = begin(bot);
+  hand.pickUp("wire");
+  bot.wait(3);
+  const ItemPickup& wire = *findObject("wire")->get<ItemPickup>();
+  ASSERT_TRUE(wire.holding);
+  EXPECT_LT(glm::length(wire.object().get<Rigidbody>()->velocity), 0.5f);
+  bot.run("pad start \n wait 0.5");
+  bot.hold(false);
+  bot.run("wait 0.5 \n pad start \n wait 0.5");
+  EXPECT_FALSE(wire.holding);
+}
+
+TEST(Radio, AFailedPressDoesNotPutOutTheGreenLightThatFollowsIt) {
+  MinigameBot bot(Device::Keys);
+  begin(bot);
+  RadioZone& radio = bot.the<RadioZone>();
+  radio.powerButton();
+  ASSERT_TRUE(findObject("LedRed"));
+  radio.radioReady = true;
+  radio.powerButton();
+  bot.wait(1.5f);
+  EXPECT_TRUE(findObject("LedGreen"));
+}
+
+TEST(Radio, SparksShrinkWithUseButNeverAway) {
+  MinigameBot bot(Device::Keys);
+  begin(bot);
+  for (int burst = 0; burst < 20; ++burst) {
+    bot.wait(2);
+    bot.key("Space");
+  }
+  EXPECT_THAT(findObject("spark")->transform().localScale().x, testing::FloatEq(0.25f));
 }
 
 }  // namespace

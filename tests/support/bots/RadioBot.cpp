@@ -51,9 +51,13 @@ void Repairer::grip(bool down) {
   bot.wait(0.3f);
 }
 
-void Repairer::carry(const char* item, Vec3 to) {
+void Repairer::pickUp(const char* item) {
   reachFor(placeOf(item));
   grip(true);
+}
+
+void Repairer::carry(const char* item, Vec3 to) {
+  pickUp(item);
   reachFor(to);
   bot.wait(0.1f);
   grip(false);

@@ -9,6 +9,7 @@ class Repairer {
  public:
   explicit Repairer(MinigameBot& player);  // reads the opening line
 
+  void pickUp(const char* item);
   void carry(const char* item, Vec3 to);
   void putIn(const char* item);
   void fitAllParts();

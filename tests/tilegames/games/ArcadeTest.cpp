@@ -161,5 +161,19 @@ TEST(TileGames, NoneSpoilsTheNextOrADate) {
   } while (std::ranges::next_permutation(order).found);
 }
 
+TEST(Dungeon, AFloorThatFitsKeepsTheCameraOverItsMiddleEvenAfterOneThatPanned) {
+  MinigameBot bot(Device::Keys);
+  bot.run("scene Game3");
+  const Camera& camera = *Camera::main();
+  const Vec3 middle = camera.transform().position();
+  const Vec3 centre = middle + camera.transform().forward() * 60.0f;
+  FloorCamera view;
+  view.SetupCamera(camera, middle, {centre - axis::forward * 100.0f, centre + axis::forward * 100.0f});
+  EXPECT_LT(view.at(0).z, view.at(1).z);
+  view.SetupCamera(camera, middle, {centre - axis::forward, centre + axis::forward});
+  EXPECT_EQ(view.at(0), middle);
+  EXPECT_EQ(view.at(1), middle);
+}
+
 }  // namespace
 }  // namespace mt

@@ -121,5 +121,21 @@ TEST(Gargoyle, RestartBeginsAgainAtThePlinth) {
   EXPECT_NEAR(game.gPiece1->transform().position().y, -1.5f, 0.001f);
 }
 
+TEST(Gargoyle, APieceHasOneMoveAtATimeAndNoneAtRest) {
+  MinigameBot bot(Device::Keys);
+  GargPiece& piece = *begin(bot).gPiece1;
+  EXPECT_FALSE(tween::running(piece.object()));
+
+  // Left running, the lift would go on writing its own positions.
+  piece.gargSelected();
+  piece.gargReturn();
+  float furthest = 0;
+  const auto watch = piece.transform().moved.subscribe(
+      [&] { furthest = std::max(furthest, glm::distance(piece.transform().position(), piece.startPos)); });
+  bot.wait(0.5f);
+  EXPECT_LT(furthest, 0.001f);
+  EXPECT_FALSE(tween::running(piece.object()));
+}
+
 }  // namespace
 }  // namespace mt

@@ -136,5 +136,24 @@ TEST(Race, ThePlayerRunsInHisOwnColoursAmongTaggedNeighbours) {
   EXPECT_TRUE(std::isfinite(game.PlayerAnim->smoothMoveSpeed));
 }
 
+TEST(Race, ACrowdOfNearTiesIsSortedWithoutLosingAnyone) {
+  const Driver game({.scene = ""});
+  const TrackNode nodes[2];
+  // Each ties with his neighbours, but not with theirs.
+  std::vector<Ref<VudivRunner>> pack;
+  for (int i = 0; i < 60; ++i) {
+    Object& runner = Object::create("Runner");
+    runner.setActive(false);
+    runner.transform().setPosition(axis::forward * std::sqrt(0.6f * float(i * 37 % 60)));
+    pack.emplace_back(runner.add<VudivRunner>());
+  }
+  const VudivRunner::RunnerDistComparer order{0, nodes};
+  std::vector<Ref<VudivRunner>> sorted = pack;
+  order.sort(sorted);
+  EXPECT_TRUE(std::ranges::is_permutation(sorted, pack));
+  for (std::size_t i = 1; i < sorted.size(); ++i)
+    EXPECT_LE(order.Compare(*sorted[i - 1], *sorted[i]), 0) << i;
+}
+
 }  // namespace
 }  // namespace mt

@@ -270,8 +270,7 @@ void DROSKCharacterController::animate(const std::string& trigger) {
 }
 
 void DROSKCharacterController::PlayIdleAnimation() {
-  if (jumps()) return;
-  animate("Idle");
+  if (!jumps()) animate("Idle");
   if (myAudioSource) myAudioSource->stop();
 }
 

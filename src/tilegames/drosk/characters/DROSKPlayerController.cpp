@@ -53,7 +53,7 @@ void DROSKPlayerController::onUpdate() {
   if (!activate) {
     queued_ = {};
     pressTime_.reset();
-    if (idle) PlayIdleAnimation();
+    if (idle && !jumps()) PlayIdleAnimation();
     return;
   }
   if (reachGoal()) return;
@@ -118,7 +118,7 @@ void DROSKPlayerController::move() {
     setIdlePosition = true;
   } else if (std::exchange(setIdlePosition, false)) {
     centreOnGround();
-    PlayIdleAnimation();
+    if (!jumps()) PlayIdleAnimation();  // a hop's sound rings out
   }
   if (touching() && input::mouseButtonDown(input::leftMouse) && idle) animate("Prep");
 }

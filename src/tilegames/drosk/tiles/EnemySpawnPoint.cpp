@@ -72,6 +72,10 @@ Sequence EnemySpawnPoint::Spawn() {
   co_await moveHousing(restingHeight + moveUpAmount, riseTime);
   if (enemy) enemy->activate = true;
   while (spawnLift->object().get<GroundCollider>()->occupied) co_await nextFrame();
+  co_await ResetSpawn();
+}
+
+Sequence EnemySpawnPoint::ResetSpawn() {
   co_await moveHousing(restingHeight, sinkTime);
   ResetSpawner();
 }

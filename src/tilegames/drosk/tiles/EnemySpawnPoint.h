@@ -30,6 +30,7 @@ class EnemySpawnPoint : public LevelTiles {
   void InspectorUpdate() override { ResetSpawner(); }
 
   Sequence Spawn();
+  Sequence ResetSpawn();
   Sequence moveHousing(float height, float duration);
   void light(const Asset<Material>& material);
 

@@ -59,6 +59,10 @@ void Spikes::SetSpikeState() {
 
 void Spikes::onUpdate() {
   PhasedTile::onUpdate();
+  ChangeSpikeState();
+}
+
+void Spikes::ChangeSpikeState() {
   if (!spike || spike->localPosition() == restingPlace()) return;
   const float speed = spikeUp ? spikeMoveUpSpeed : spikeMoveDownSpeed;
   spike->setLocalPosition(moveTowards(spike->localPosition(), restingPlace(), speed * time::delta()));

@@ -60,6 +60,7 @@ class Spikes : public PhasedTile {
   void onUpdate() override;
   void collectParts() override;
   void InspectorUpdate() override;
+  void ChangeSpikeState();  // a frame's worth
   Vec3 restingPlace() const { return {0, spikeUp ? spikeUpY : spikeDownY, 0}; }
 
   Ref<Transform> spike;

@@ -46,15 +46,23 @@ void MovingPlatform::InspectorUpdate() {
 
 Sequence MovingPlatform::Shuttle() {
   for (;;) {
-    const Vec3 target{float(movePositive ? positiveMoves : -negativeMoves) * tileSize(), 0, 0};
-    movePositive = !movePositive;
-    while (platform->localPosition() != target) {
-      platform->setLocalPosition(moveTowards(platform->localPosition(), target, moveSpeed * time::delta()));
-      co_await nextFrame();
-    }
-    if (myAudio) myAudio->play();
+    ChangePlatformDirection();
+    co_await MoveToTarget();
     co_await seconds(platformChangeDelay);
   }
+}
+
+void MovingPlatform::ChangePlatformDirection() {
+  target = {float(movePositive ? positiveMoves : -negativeMoves) * tileSize(), 0, 0};
+  movePositive = !movePositive;
+}
+
+Sequence MovingPlatform::MoveToTarget() {
+  while (platform->localPosition() != target) {
+    platform->setLocalPosition(moveTowards(platform->localPosition(), target, moveSpeed * time::delta()));
+    co_await nextFrame();
+  }
+  if (myAudio) myAudio->play();
 }
 
 }  // namespace mt

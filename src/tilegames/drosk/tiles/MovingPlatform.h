@@ -25,9 +25,12 @@ class MovingPlatform : public LevelTiles {
   void collectParts() override;
   void InspectorUpdate() override;
   Sequence Shuttle();
+  void ChangePlatformDirection();
+  Sequence MoveToTarget();
 
   Ref<Transform> platform, rail;
   Ref<AudioSource> myAudio;
+  Vec3 target;  // the end of this leg
 };
 
 }  // namespace mt
