@@ -49,6 +49,8 @@ TEST_P(JourneyOn, ThreeDatesLeadToAnEndingAndItsPictureHangsInTheGallery) {
   EXPECT_THAT(std::vector(player.route.end() - 4, player.route.end()),
               ElementsAre("ScoreScreen", "Epilogue", "Credits", "Pinup"));
   EXPECT_EQ(player.heartsOf(dad), 3);
+  EXPECT_THAT(MainGameController::Instance()->GlobalSave().CompletedEndings,
+              ElementsAre(dad + "_Good", "Rovivu_Good"));
 
   player.leaveForTheTitle();
   player.openTitle();

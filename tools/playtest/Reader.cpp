@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "narrative/StoryFlowchart.h"
+#include "narrative/commands/FlowCommands.h"
 #include "narrative/dialog/MenuBox.h"
 #include "narrative/dialog/SayBox.h"
 #include "playtest/Driver.h"
@@ -43,6 +44,10 @@ int worthOfOption(int index) {
   for (const auto& command : block.commands) {
     if (const auto* answer = dynamic_cast<const DadPointsCommand*>(command.get()))
       worth += answer->pointType.starts_with("Bad") ? -answer->points : answer->points;
+    // Rovivu's scenes keep their count in a variable.
+    const auto* set = dynamic_cast<const SetVariableCommand*>(command.get());
+    const int* amount = set && set->operation != "=" ? std::get_if<int>(&set->operand.literal) : nullptr;
+    if (amount) worth += set->operation == "+=" ? *amount : -*amount;
   }
   return worth;
 }
