@@ -86,9 +86,11 @@ void selectFallback() {
 // Pointers park the selection on a control that shows nothing, and which leads down to a real one.
 void leavePlaceholder(const Object& selected) {
   const Selectable* control = selected.tryGet<Selectable>();
-  if (control && control->feedback == Selectable::Feedback::None && !control->focusRing && control->down &&
-      control->down->isReachable()) {
-    control->down->select();
+  if (!control || control->feedback != Selectable::Feedback::None || control->focusRing) return;
+  if (control->down) {
+    if (control->down->isReachable()) control->down->select();
+  } else if (const Ref<ModalMenu> window = selected.getInParents<ModalMenu>()) {
+    selectIn(*window);  // from its backdrop, which leads nowhere
   }
 }
 
