@@ -18,17 +18,8 @@
 #include "shell/TransitionManager.h"
 #include "state/Utils.h"
 #include "story/ending/Gallery.h"
-#include "support/bots/FishingBot.h"
-#include "support/bots/GargoyleBot.h"
-#include "support/bots/GolfBot.h"
 #include "support/bots/MessengerBot.h"
-#include "support/bots/PenguinsBot.h"
-#include "support/bots/PianoBot.h"
-#include "support/bots/RaceBot.h"
-#include "support/bots/RadioBot.h"
-#include "support/bots/SkeeballBot.h"
-#include "support/bots/TileBot.h"
-#include "support/bots/WhittlingBot.h"
+#include "support/bots/StoryMinigames.h"
 
 namespace mt {
 namespace {
@@ -36,13 +27,6 @@ namespace {
 constexpr float glance = 0.7f;       // seconds for a window to open or close
 constexpr float longestScene = 600;  // seconds
 constexpr int longestRoute = 40;     // scenes from one goal to the next
-
-const std::map<std::string, void (*)(MinigameBot&)> minigames = {
-    {"Fishing", playFishing},   {"Game1", playCrowd},       {"Gargoyle", playGargoyle},
-    {"Piano", playPiano},       {"Radio", playRadio},       {"VudivRunning", playRace},
-    {"Golf", playGolf},         {"Penguins", playPenguins}, {"Whittling", playWhittling},
-    {"Skeeball", playSkeeball},
-};
 
 bool uncovered() { return !TransitionManager::Instance()->hidesScene(); }
 
@@ -88,7 +72,7 @@ void Player::playToTheHub() {
 
 // Whatever takes more than reading.
 void Player::playScene(const std::string& scene) {
-  if (const auto minigame = minigames.find(scene); minigame != minigames.end()) {
+  if (const auto minigame = storyMinigames.find(scene); minigame != storyMinigames.end()) {
     minigame->second(*this);
     if (ranked()) readRank();
   } else if (scene == Utils::titleScene) {
@@ -109,7 +93,7 @@ void Player::playScene(const std::string& scene) {
 
 void Player::takeABreak(const std::string& scene) {
   constexpr float settling = 1.5f;  // seconds
-  if (!minigames.contains(scene)) readUntil(MenuBox::offersChoice, longestScene);
+  if (!storyMinigames.contains(scene)) readUntil(MenuBox::offersChoice, longestScene);
   wait(settling);
   const std::string before = staging();
   comeBackLater();

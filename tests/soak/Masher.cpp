@@ -43,18 +43,6 @@ void Masher::play(float seconds) {
   }
 }
 
-void Masher::letGo() {
-  VirtualInput& input = driver_.input();
-  for (const std::string& key : std::exchange(keys_, {})) input.key(key, false);
-  for (const int button : std::exchange(mouseButtons_, {})) input.mouseButton(false, button);
-  for (const int finger : std::exchange(fingers_, {})) input.lift(finger);
-  if (input.plugged()) {
-    for (const std::string& button : std::exchange(buttons_, {})) input.padButton(button, false);
-    for (const char* stick : sticks) input.padAxis(stick, 0);
-  }
-  driver_.step();
-}
-
 Vec2 Masher::somewhere() {
   const std::vector<Vec2> controls = dice_.oneIn(3) ? reachableControls() : std::vector<Vec2>();
   Vec2 at = controls.empty() ? Vec2(dice_.between(0, 1), dice_.between(0, 1))

@@ -18,8 +18,7 @@ class Masher {
   // Unless it `pauses`, it keeps off the pause menu's controls, and so gets far into a minigame.
   Masher(Driver& driver, Dice& dice, std::vector<std::string> devices, bool pauses);
 
-  void play(float seconds);
-  void letGo();
+  void play(float seconds);  // it leaves controls held
 
  private:
   void useMouse();

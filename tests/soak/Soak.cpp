@@ -15,12 +15,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "shell/TransitionManager.h"
 #include "shell/settings/PreferenceWidgets.h"
 #include "soak/Masher.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
 #include "state/menus/SaveMenuController.h"
 #include "state/saving/StandaloneSaveHelper.h"
+#include "support/bots/ArcadeBot.h"
+#include "support/bots/StoryMinigames.h"
 
 namespace mt {
 namespace {
@@ -43,6 +46,15 @@ std::map<std::string, std::string> saveFiles() {
   return bytes;
 }
 
+void playWithSkill(MinigameBot& bot) {
+  if (scenes::active() == "Game2") {
+    for (startBoards(bot);;) clearBoard(bot);
+  } else if (scenes::active() == "Game3") {
+    for (startDungeon(bot);;) clearFloor(bot);
+  }
+  storyMinigames.at(scenes::active())(bot);
+}
+
 void require(bool holds, const char* fault) {
   if (!holds) throw Error("{}", fault);
 }
@@ -50,7 +62,8 @@ void require(bool holds, const char* fault) {
 }  // namespace
 
 Soak::Soak(std::uint64_t seed)
-    : dice(seed), game({.seed = seed, .verbose = std::getenv("SOAK_VERBOSE") != nullptr}) {}
+    : dice(seed),
+      game(dice.pick(everyDevice), {.seed = seed, .verbose = std::getenv("SOAK_VERBOSE") != nullptr}) {}
 
 std::string Soak::attempt(const std::function<void()>& play) {
   try {
@@ -114,6 +127,26 @@ void Soak::playMinigame() {
   if (app::quitting()) restart();
 }
 
+void Soak::playWell(float seconds) {
+  struct TimeIsUp {};
+  game.until([] { return !TransitionManager::Instance()->hidesScene(); });
+  note(fmt::format("good play for {:.1f} s", seconds));
+  game.afterFrame = [end = time::realNow() + seconds] {
+    if (time::realNow() > end) throw TimeIsUp();
+  };
+  std::string fault;
+  try {
+    playWithSkill(game);
+  } catch (const TimeIsUp&) {
+  } catch (const Error& error) {
+    fault = error.what();
+  }
+  game.afterFrame = nullptr;
+  if (contains(fault, "unexpected error")) throw Error("{}", fault);
+  if (!fault.empty()) note("the bot has lost: " + fault);  // it need not win with every seed
+  game.input().letGo();
+}
+
 void Soak::mash(float seconds, bool pauses) {
   const auto hands = dice.oneIn(4) ? devices : std::vector{dice.pick(devices)};
   note(fmt::format("mashing {} for {:.1f} s", join(hands, ", "), seconds));
@@ -121,7 +154,8 @@ void Soak::mash(float seconds, bool pauses) {
   masher.play(seconds / 2);
   if (dice.oneIn(3)) mishap();  // with controls held
   masher.play(seconds / 2);
-  masher.letGo();
+  game.input().letGo();
+  game.step();
 }
 
 void Soak::mishap() {

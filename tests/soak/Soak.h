@@ -5,8 +5,8 @@
 #include <string>
 
 #include "playtest/Dice.h"
-#include "playtest/Driver.h"
 #include "soak/SensiblePlayer.h"
+#include "support/MinigameBot.h"
 
 namespace mt {
 
@@ -23,6 +23,8 @@ class Soak {
   void fidget();
   // The same for a minigame: it goes on long, and is rarely paused.
   void playMinigame();
+  // Lets a bot play a minigame that has just loaded, to places that chance would not reach.
+  void playWell(float seconds);
   // Quits or loses power, starts again, and reads every save.
   void restart();
   // With any one device.
@@ -32,7 +34,7 @@ class Soak {
   float played() const;  // seconds, over all restarts
 
   Dice dice;
-  Driver game;
+  MinigameBot game;
 
  private:
   void mash(float seconds, bool pauses);

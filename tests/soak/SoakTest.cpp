@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/core/Strings.h"
@@ -12,7 +13,6 @@
 #include "minigames/frame/MiniGameMenuController.h"
 #include "soak/Soak.h"
 #include "state/MainGameController.h"
-#include "tilegames/drosk/Hud.h"
 
 namespace mt {
 namespace {
@@ -103,13 +103,20 @@ void soakScene(const Scene& scene) {
   });
 }
 
-// The arcade's cabinets go on until they are left. Any other game must come to an end however badly it is
-// played.
+// These wait for ever for a job to be done, or go on until they are left. Any other minigame must come to an
+// end however badly it is played.
+const std::set<std::string> untimed{"Radio", "Whittling", "Game2", "Game3"};
+
 void playMinigame(Soak& soak) {
   constexpr float longestGame = 900;  // seconds
-  const bool toTheEnd = length > 1 && !findFirst<CabinetMenu>() && soak.dice.oneIn(2);
-  playWhile(soak, toTheEnd ? longestGame : 20.0f * length, Soak::inMinigame);
-  if (toTheEnd && Soak::inMinigame()) throw Error("the game does not end");
+  const std::string minigame = scenes::active();
+  bool left = false;
+  const Subscription loads =
+      scenes::loaded.subscribe([&](const std::string& scene) { left |= scene != minigame; });
+  if (!soak.dice.oneIn(3)) soak.playWell(soak.dice.between(0, 30.0f * length));
+  const bool toTheEnd = length > 1 && !untimed.contains(minigame) && soak.dice.oneIn(2);
+  playWhile(soak, toTheEnd ? longestGame : 15.0f * length, [&] { return !left; });
+  if (toTheEnd && !left) throw Error("the game does not end");
   findWayHome(soak);
 }
 

@@ -134,6 +134,7 @@ void Driver::stall(float seconds) {
   if (finished()) throw Error("the game has ended");
   application_->frame(seconds);
   checkLog();
+  if (afterFrame) afterFrame();
 }
 
 void Driver::step(int frames) {

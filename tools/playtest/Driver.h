@@ -54,6 +54,7 @@ class Driver {
   void stall(float seconds);  // one frame that takes so long
   void until(const std::function<bool()>& condition, float limit = defaultLimit);
   void until(std::string_view condition, float limit = defaultLimit);
+  std::function<void()> afterFrame;  // may throw, to break off a bot
   bool holds(std::string_view condition);
   Value get(std::string_view field) const;
 

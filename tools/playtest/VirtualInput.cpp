@@ -44,6 +44,7 @@ VirtualInput::~VirtualInput() {
 void VirtualInput::key(const std::string& name, bool down) {
   const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
   if (code == SDL_SCANCODE_UNKNOWN) throw Error("unknown key \"{}\"", name);
+  down ? void(keys_.insert(name)) : void(keys_.erase(name));
   push({.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
                 .state = down,
                 .keysym = {code, SDL_GetKeyFromName(name.c_str())}}});
@@ -67,6 +68,7 @@ void VirtualInput::moveMouse(Vec2 to) {
 
 void VirtualInput::mouseButton(bool down, int button) {
   constexpr std::array<Uint8, 3> buttons{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+  down ? void(mouseButtons_.insert(button)) : void(mouseButtons_.erase(button));
   push({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
                    .button = buttons.at(button),
                    .state = down,
@@ -129,6 +131,17 @@ void VirtualInput::padAxis(const std::string& name, float value) {
   const float raw =
       std::clamp<float>(value * -SDL_JOYSTICK_AXIS_MIN, SDL_JOYSTICK_AXIS_MIN, SDL_JOYSTICK_AXIS_MAX);
   SDL_JoystickSetVirtualAxis(pad_, axis, Sint16(raw));
+}
+
+void VirtualInput::letGo() {
+  for (const std::string& name : std::set(keys_)) key(name, false);
+  for (const int button : std::set(mouseButtons_)) mouseButton(false, button);
+  for (int finger = 0; finger < fingerCount; ++finger) lift(finger);
+  if (!pad_) return;
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+    SDL_JoystickSetVirtualButton(pad_, button, 0);
+  for (const char* axis : {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"})
+    padAxis(axis, 0);
 }
 
 void VirtualInput::system(std::string_view what) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,14 @@ class VirtualInput {
   void padButton(const std::string& name, bool down);
   void padAxis(const std::string& name, float value);  // as SDL has it: up is negative, triggers rest at 0
 
+  void letGo();  // of everything
+
   // "pause", "resume", "blur", "focus" or "quit".
   void system(std::string_view what);
 
  private:
+  std::set<std::string> keys_;  // held
+  std::set<int> mouseButtons_;
   Vec2 mouse_;
   std::array<std::optional<Vec2>, fingerCount> fingers_;
   _SDL_Joystick* pad_ = nullptr;
