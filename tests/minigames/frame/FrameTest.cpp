@@ -84,5 +84,16 @@ TEST(MinigameBanner, ASecondShowHasItsFullTime) {
              until not text Throw within 0.3)");
 }
 
+TEST(RankScreen, AStaticOneShowsFromTheStartAndNeverCloses) {
+  MinigameBot bot(Device::Keys);
+  scenes::loadText(R"(
+- use: minigame/Frame
+  set: {Flowchart.StoryFlowchart.script: Shared, RankScreen.MiniScoreScreen.StaticScoreDislay: true}
+)");
+  bot.run("wait 1 \n expect text Rank \n call MiniScoreScreen.BeginScoreScreen 2 \n wait 10 \n key Space");
+  EXPECT_TRUE(bot.holds("text Rank"));
+  EXPECT_FALSE(bot.the<MiniScoreScreen>().Ended);
+}
+
 }  // namespace
 }  // namespace mt

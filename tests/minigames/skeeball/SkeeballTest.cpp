@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
+#include "engine/text/WorldText.h"
 #include "minigames/skeeball/SkeeballController.h"
 #include "minigames/skeeball/SkeeballScoreZoneMaster.h"
 #include "minigames/skeeball/SkeeballTriggers.h"
@@ -110,6 +111,8 @@ TEST(Skeeball, AHitAddsToPointsThatAreStillBeingCounted) {
     bot.wait(1.5f);
     EXPECT_EQ(lane->score, 80);
     EXPECT_EQ(game.ticketCounterNum, 7);
+    lane->resetScore();
+    EXPECT_EQ(lane->scoreText->text, "0000");
   }
 }
 

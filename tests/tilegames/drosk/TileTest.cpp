@@ -137,5 +137,17 @@ TEST_F(Tiles, ThePoolSkipsWhatWasDestroyedBehindItsBack) {
   EXPECT_EQ(&pool.SpawnObject(coin), &first);
 }
 
+TEST_F(Tiles, ResettingASpawnerStartsItsWaitAgain) {
+  lay("....... \n ...Q... \n ....... \n ####### \n ...S...");
+  EnemySpawnPoint& spawner = *findFirst<EnemySpawnPoint>();
+  const float most = 0.75f * spawner.timeBetweenSpawns;
+  game.wait(most);
+  spawner.ResetSpawner();
+  game.wait(most);
+  EXPECT_TRUE(spawner.activeSpawnedEnemies.empty());
+  game.wait(most);
+  EXPECT_EQ(spawner.activeSpawnedEnemies.size(), 1u);
+}
+
 }  // namespace
 }  // namespace mt

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "state/MainGameController.h"
 #include "state/saving/PlayerPrefHelper.h"
 #include "support/bots/TileBot.h"
@@ -129,6 +130,21 @@ TEST(Crowd, TryingAgainKeepsTheWayBackToTheMenu) {
   bot.readDialog();
   bot.readRank();
   bot.returnToMenu();
+}
+
+TEST(Crowd, TheCameraFollowsWithinItsLimitsAndAtItsOwnHeight) {
+  Driver game({.scene = ""});
+  scenes::loadText(R"(
+    - {name: Runner, position: [-9, 0, -20]}
+    - name: Eye
+      position: [0, 30, 0]
+      SmoothFollowCamera2D: {target: Runner, targetOffset: [10, 5, 1], horizontalMinEnabled: true, horizontalMin: -2,
+                             horizontalMaxEnabled: true, horizontalMax: 3})");
+  for (const auto& [x, followed] : {std::pair{-9, 8}, {1, 11}, {9, 13}}) {
+    findObject("Runner")->transform().setPosition({x, 0, -20});
+    game.wait(2);
+    EXPECT_LT(glm::distance(findObject("Eye")->transform().position(), Vec3(followed, 30, -19)), 0.01f) << x;
+  }
 }
 
 }  // namespace

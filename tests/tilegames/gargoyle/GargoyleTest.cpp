@@ -137,5 +137,21 @@ TEST(Gargoyle, APieceHasOneMoveAtATimeAndNoneAtRest) {
   EXPECT_FALSE(tween::running(piece.object()));
 }
 
+TEST(Gargoyle, ASceneCanTurnAndFlipAPieceItself) {
+  MinigameBot bot(Device::Keys);
+  GargPiece& piece = *begin(bot).gPiece1;
+  const auto after = [&](const char* message) {
+    piece.object().send(message);
+    bot.wait(0.3f);
+    return piece.Child->forward();
+  };
+  const Vec3 first = after("StartTurnLeft");
+  EXPECT_NEAR(glm::cross(first, after("StartTurnLeft")).y, 1, 0.001f);
+  EXPECT_NEAR(glm::dot(first, after("StartTurnRight")), 1, 0.001f);
+  const float up = piece.Child->up().y;
+  after("StartFlip");
+  EXPECT_NEAR(piece.Child->up().y, -up, 0.001f);
+}
+
 }  // namespace
 }  // namespace mt
