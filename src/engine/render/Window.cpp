@@ -39,8 +39,10 @@ SDL_Window* createWindow(const AppOptions& options) {
   if (options.headless) return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          options.width, options.height, flags);
+  // With no window manager, nothing would stretch a full-screen window to the display.
+  SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  if (options.fullscreen) SDL_GetDisplayBounds(0, &area);
+  return SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags);
 }
 
 }  // namespace

@@ -38,6 +38,18 @@ std::vector<ShapedText::Break> findBreaks(const std::u32string& characters) {
   return breaks;
 }
 
+// Straight quotes are drawn curly. One for one, so that the text keeps its positions and can still be
+// searched.
+void curlQuotes(std::u32string& text) {
+  constexpr std::u32string_view beforeOpening = U" ([—‘“";
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != U'\'' && text[i] != U'"') continue;
+    const bool opens =
+        i + 1 < text.size() && (i == 0 || beforeOpening.find(text[i - 1]) != beforeOpening.npos);
+    text[i] = (text[i] == U'"' ? U"”“" : U"’‘")[opens];
+  }
+}
+
 // Fills a layout line by line.
 class LineBreaker {
  public:
@@ -112,6 +124,7 @@ ShapedText shapeText(StyledText text, FontRole role) {
   shaped.breakAfter = findBreaks(shaped.text.characters);
   std::u32string printable = shaped.text.characters;
   std::ranges::replace_if(printable, isControl, U' ');
+  curlQuotes(printable);
 
   const int length = int(printable.size());
   for (int first = 0, end = 0; first < length; first = end) {

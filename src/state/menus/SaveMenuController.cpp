@@ -7,7 +7,6 @@
 #include "engine/core/ScenePause.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
-#include "engine/render/Cursor.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Button.h"
@@ -119,6 +118,8 @@ void SaveMenuController::open() {
   scenePause::begin(object());
   // Some games draw a hand in its place, and hide it again when they go on.
   cursor::setVisible(true);
+  cursorLock_ = cursor::lock();
+  cursor::setLock(cursor::Lock::None);
   for (AudioSource* source : findAll<AudioSource>()) {
     if (!scenePause::holds(*source) || !source->isPlaying()) continue;
     source->pause();
@@ -128,6 +129,7 @@ void SaveMenuController::open() {
 
 void SaveMenuController::close() {
   scenePause::end();
+  cursor::setLock(cursorLock_);
   for (const Ref<AudioSource>& source : std::exchange(silenced_, {})) {
     if (source) source->resume();
   }

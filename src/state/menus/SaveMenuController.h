@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Cursor.h"
 #include "shell/menus/ModalMenu.h"
 
 namespace mt {
@@ -69,6 +70,7 @@ class SaveMenuController : public Component {
   Ref<Object> lastButton;  // selected before the menu opened
   Ref<Selectable> entry_;  // of this menu, selected before a window opened over it
   std::vector<Ref<AudioSource>> silenced_;
+  cursor::Lock cursorLock_ = cursor::Lock::None;  // what the paused game had
 };
 
 }  // namespace mt

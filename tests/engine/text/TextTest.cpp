@@ -101,6 +101,16 @@ TEST(TextLayout, ATypewriterCountsCharactersAndKeepsTheLayout) {
   EXPECT_EQ(text.preferredWidth(), width);
 }
 
+TEST(Fonts, DrawStraightQuotesCurly) {
+  const auto glyphsOf = [](std::string_view text) {
+    std::vector<unsigned> ids;
+    for (const auto& glyph : shapeText(parseMarkup(text, 40), FontRole::Bold).glyphs) ids.push_back(glyph.id);
+    return ids;
+  };
+  EXPECT_EQ(glyphsOf(R"("'No,' it's <em>Pat</em>'s." ("So"))"), glyphsOf("“‘No,’ it’s Pat’s.” (“So”)"));
+  EXPECT_NE(glyphsOf("“"), glyphsOf("”"));
+}
+
 TEST(Fonts, FallBackAndReportWhatNoneHas) {
   EXPECT_EQ(missingCharacters("é’— ♥ ♪ あ漢\n"), "");
   EXPECT_EQ(missingCharacters("a\U00013000b\U00013000"), "\U00013000");

@@ -101,6 +101,17 @@ TEST_P(PianoOn, EveryKeySoundsItsOwnNoteOnceFromAShortPress) {
   }
 }
 
+TEST(PianoPause, LetsTheCursorLeaveTheWindow) {
+  MinigameBot bot(Device::Mouse);
+  bot.enterFromStory("Piano", "ZazeveDate2");
+  bot.readDialog();
+  bot.until([] { return cursor::lock() == cursor::Lock::Confined; });
+  bot.run("key Escape\nwait 1");
+  EXPECT_EQ(cursor::lock(), cursor::Lock::None);
+  bot.run("click Resume\nwait 1");
+  EXPECT_EQ(cursor::lock(), cursor::Lock::Confined);
+}
+
 TEST_P(PianoOn, ThePerformanceEarnsTheTopRankAndTheDateGoesOn) {
   MinigameBot bot(GetParam());
   bot.enterFromStory("Piano", "ZazeveDate2");
