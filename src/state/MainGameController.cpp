@@ -136,7 +136,7 @@ bool MainGameController::SaveImmediate(bool autoSave) {
   if (refuseToSave(*currentGameState)) return false;
   if (!StandaloneSaveHelper::Save(*currentGameState, fileVersion, autoSave)) return false;
   // An unread list must not pass for one that holds this save alone.
-  if (LoadGameList::SaveCount() == 0) LoadGameList::ReloadSaves();
+  LoadGameList::ensureRead();
   LoadGameList::AddSave(currentGameState->clone());
   return true;
 }
@@ -155,7 +155,7 @@ GameState::Bytes MainGameController::TakeThumbnailScreenshot() {
 
 void MainGameController::LoadInitialSave() {
   if (!currentGameState->unstarted()) return;
-  if (LoadGameList::SaveCount() == 0) LoadGameList::ReloadSaves();
+  LoadGameList::ensureRead();
   if (LoadGameList::SaveCount() > 0) currentGameState = LoadGameList::saveFilesList->front()->clone();
 }
 

@@ -32,6 +32,7 @@ class Component : public Tracked {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  bool created() const { return created_; }  // from the start of onCreate
   // Between onEnable and onDisable: enabled, on an active object.
   bool running() const { return running_; }
   // Removes this component alone, at the end of the frame.

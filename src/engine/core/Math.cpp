@@ -16,17 +16,6 @@ V stepTowards(V from, V to, float maxStep) {
   return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-// One exact step of a critically damped spring.
-template <class V>
-V damp(V from, V to, V& velocity, float smoothTime, float deltaTime) {
-  const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-  const float decay = std::exp(-stiffness * deltaTime);
-  const V gap = from - to;
-  const V drift = (velocity + gap * stiffness) * deltaTime;
-  velocity = (velocity - drift * stiffness) * decay;
-  return to + (gap + drift) * decay;
-}
-
 // Rounding noise just below zero must not read as 360.
 float wholeTurn(float radians) {
   const float degrees = radians * radToDeg;
@@ -81,17 +70,14 @@ float moveTowards(float from, float to, float maxStep) { return stepTowards(from
 Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep) { return stepTowards(from, to, maxStep); }
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) { return stepTowards(from, to, maxStep); }
 
-Quat rotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = angleBetween(from, to);
-  return angle <= maxDegrees || angle == 0 ? to : slerp(from, to, maxDegrees / angle);
-}
-
-float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-  return damp(from, to, velocity, smoothTime, deltaTime);
-}
-
+// One exact step of a critically damped spring.
 Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
-  return damp(from, to, velocity, smoothTime, deltaTime);
+  const float stiffness = 2 / std::max(smoothTime, 1e-4f);
+  const float decay = std::exp(-stiffness * deltaTime);
+  const Vec3 gap = from - to;
+  const Vec3 drift = (velocity + gap * stiffness) * deltaTime;
+  velocity = (velocity - drift * stiffness) * decay;
+  return to + (gap + drift) * decay;
 }
 
 bool same(Vec2 a, Vec2 b) { return glm::distance(a, b) < tolerance; }

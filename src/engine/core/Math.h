@@ -93,8 +93,6 @@ float deltaAngle(float from, float to);  // -180 to 180
 float moveTowards(float from, float to, float maxStep);
 Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
-Quat rotateTowards(Quat from, Quat to, float maxDegrees);
-float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 
 // Equal within 1e-5; operator== on vectors is exact.
@@ -104,6 +102,7 @@ bool same(Vec3 a, Vec3 b);
 Vec2 normalized(Vec2 v);
 Vec3 normalized(Vec3 v);
 Vec3 clampLength(Vec3 v, float maxLength);
+inline Vec3 flattened(Vec3 v) { return {v.x, 0, v.z}; }
 float angleBetween(Vec3 a, Vec3 b);
 float angleBetween(Quat a, Quat b);
 

@@ -40,14 +40,4 @@ int range(int min, int max) {
 Vec2 insideUnitCircle() { return insideUnitBall<Vec2>(); }
 Vec3 insideUnitSphere() { return insideUnitBall<Vec3>(); }
 
-Vec3 onUnitSphere() {
-  const Vec3 direction = normalized(insideUnitSphere());
-  return direction == Vec3() ? axis::up : direction;
-}
-
-Quat rotation() {
-  const Vec4 point = insideUnitBall<Vec4>();
-  return glm::normalize(Quat(point.w, point.x, point.y, point.z));
-}
-
 }  // namespace mt::random

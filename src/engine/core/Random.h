@@ -19,8 +19,6 @@ float range(float min, float max);  // max included
 int range(int min, int max);        // max excluded; min when the range is empty
 Vec2 insideUnitCircle();
 Vec3 insideUnitSphere();
-Vec3 onUnitSphere();
-Quat rotation();
 
 // The list must not be empty.
 template <class List>

@@ -119,8 +119,9 @@ Task Scheduler::schedule(Component& owner, float delay, std::optional<float> int
 
 void Scheduler::advanceTime() { resumeWhere(isDue); }
 
-void Scheduler::release(Wait::Kind kind) {
-  resumeWhere([kind](const Running& task) { return !task.condition && task.wait.kind == kind; });
+void Scheduler::endFrame() {
+  resumeWhere(
+      [](const Running& task) { return !task.condition && task.wait.kind == Wait::Kind::EndOfFrame; });
 }
 
 }  // namespace mt

@@ -37,7 +37,7 @@ class Scheduler {
                        std::function<void()> call);
 
   static void advanceTime();
-  static void release(Wait::Kind kind);
+  static void endFrame();
 
  private:
   static std::shared_ptr<Running> add(Component& owner);

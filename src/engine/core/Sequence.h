@@ -11,7 +11,7 @@ struct Running;
 
 // What a sequence can wait for; made by the functions below. A wait always lasts past the present step.
 struct Wait {
-  enum class Kind { GameTime, RealTime, FixedStep, EndOfFrame };
+  enum class Kind { GameTime, RealTime, EndOfFrame };
 
   Kind kind = Kind::GameTime;
   float seconds = 0;
@@ -20,7 +20,6 @@ struct Wait {
 inline Wait seconds(float duration) { return {Wait::Kind::GameTime, duration}; }
 inline Wait realSeconds(float duration) { return {Wait::Kind::RealTime, duration}; }
 inline Wait nextFrame() { return realSeconds(0); }
-inline Wait nextFixedStep() { return {Wait::Kind::FixedStep}; }
 inline Wait endOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
 // Anything with `bool done() const` can be waited for: a started sequence, a tween, a scene load.

@@ -138,7 +138,6 @@ const Mat4& Transform::worldMatrix() const {
     world_ = composeMatrix(localPosition(), rotation_, scale_);
     if (parent_) world_ = parent_->worldMatrix() * world_;
     stale_ = false;
-    ++version_;
   }
   return world_;
 }
@@ -146,11 +145,6 @@ const Mat4& Transform::worldMatrix() const {
 Vec3 Transform::toLocal(Vec3 worldPoint) const {
   const Vec3 inParent = parent_ ? parent_->toLocal(worldPoint) : worldPoint;
   return divided(inverted(rotation_) * (inParent - localPosition()), scale_);
-}
-
-unsigned Transform::version() const {
-  worldMatrix();
-  return version_;
 }
 
 }  // namespace mt

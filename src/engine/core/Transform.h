@@ -56,8 +56,6 @@ class Transform final : public Component {
   Vec3 toWorld(Vec3 localPoint) const { return Vec3(worldMatrix() * Vec4(localPoint, 1)); }
   Vec3 toLocal(Vec3 worldPoint) const;
 
-  // Changes whenever the world matrix has, so that users can cache what they derive from it.
-  unsigned version() const;
   // Raised by the first move since the world matrix was last read. Handlers must only take note.
   Event<> moved;
 
@@ -78,7 +76,6 @@ class Transform final : public Component {
   Quat rotation_;
   Vec3 scale_{1};
   mutable Mat4 world_;
-  mutable unsigned version_ = 0;
   mutable bool stale_ = true;
 };
 

@@ -63,7 +63,6 @@ bool anyButtonUp() {
 
 bool key(std::string_view name) { return now().keys[scancode(name)]; }
 bool keyDown(std::string_view name) { return key(name) && !before().keys[scancode(name)]; }
-bool keyUp(std::string_view name) { return !key(name) && before().keys[scancode(name)]; }
 bool keyRepeated(std::string_view name) { return state().repeatedKeys[scancode(name)]; }
 const std::string& typedText() { return state().typedText; }
 

@@ -37,7 +37,6 @@ bool anyButtonUp();
 // Keys by SDL's names for their places on the keyboard, in any case: "a", "Return", "Left Shift".
 bool key(std::string_view name);
 bool keyDown(std::string_view name);
-bool keyUp(std::string_view name);
 bool keyRepeated(std::string_view name);  // went down, or repeats because it is held
 const std::string& typedText();           // UTF-8
 

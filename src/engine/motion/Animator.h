@@ -26,7 +26,6 @@ class Animator : public Component {
   void setTrigger(const std::string& name) { setFloat(name, 1); }  // stays set until a transition uses it
   void resetTrigger(const std::string& name) { setFloat(name, 0); }
   bool getBool(const std::string& name) const { return getFloat(name) != 0; }
-  int getInteger(const std::string& name) const { return int(getFloat(name)); }
   float getFloat(const std::string& name) const;
   const std::vector<Animation::Parameter>& parameters() const { return parameters_; }
 

@@ -171,10 +171,6 @@ Tween scale(Transform& target, Vec3 to, float time, Easing easing) {
   return change(target, &Transform::localScale, &Transform::setLocalScale, to, time, easing);
 }
 
-Tween rotate(Transform& target, Vec3 to, float time, Easing easing) {
-  return change(target, &Transform::rotation, &Transform::setRotation, fromEuler(to), time, easing);
-}
-
 Tween rotateLocal(Transform& target, Vec3 to, float time, Easing easing) {
   return change(target, &Transform::localRotation, &Transform::setLocalRotation, fromEuler(to), time, easing);
 }
@@ -205,10 +201,6 @@ Tween field(Component& target, std::string_view name, float to, float time, Easi
 
 Tween field(Component& target, std::string_view name, Vec2 to, float time, Easing easing) {
   return changeField(target, name, toValue(to), time, easing);
-}
-
-Tween field(Component& target, std::string_view name, Color to, float time, Easing easing) {
-  return changeField(target, name, Value::List{to.r, to.g, to.b, to.a}, time, easing);
 }
 
 Tween run(Component& owner, float time, std::function<void(float)> apply, Easing easing) {

@@ -40,12 +40,11 @@ class Tween {
 
 namespace tween {
 
-// Times are seconds and angles are Euler degrees; rotate and rotateLocal take the shortest way.
+// Times are seconds and angles are Euler degrees; rotateLocal takes the shortest way.
 Tween move(Transform& target, Vec3 to, float time, Easing easing = {});
 Tween moveLocal(Transform& target, Vec3 to, float time, Easing easing = {});
 Tween moveLocalAxis(Transform& target, int axis, float to, float time, Easing easing = {});  // 0 is x
 Tween scale(Transform& target, Vec3 to, float time, Easing easing = {});
-Tween rotate(Transform& target, Vec3 to, float time, Easing easing = {});
 Tween rotateLocal(Transform& target, Vec3 to, float time, Easing easing = {});
 Tween rotateBy(Transform& target, Vec3 degrees, float time, Easing easing = {});  // about its own axes
 
@@ -53,10 +52,9 @@ Tween rotateBy(Transform& target, Vec3 degrees, float time, Easing easing = {});
 Tween shake(Transform& target, Vec3 amplitude, float time);
 Tween punch(Transform& target, Vec3 offset, float time);
 
-// Any registered number, vector or colour, or a part of one: field(image, "color.a", 0, 0.5f).
+// A registered number or pair, or one part of a vector or colour: field(image, "color.a", 0, 0.5f).
 Tween field(Component& target, std::string_view name, float to, float time, Easing easing = {});
 Tween field(Component& target, std::string_view name, Vec2 to, float time, Easing easing = {});
-Tween field(Component& target, std::string_view name, Color to, float time, Easing easing = {});
 
 // Calls `apply` each frame with the eased factor, or with a blend of two numbers, vectors or colours.
 Tween run(Component& owner, float time, std::function<void(float)> apply, Easing easing = {});

@@ -45,7 +45,7 @@ void CharacterMover::leaveObstacles() {
       correction = axis::up * (depth / normal.y);
       grounded_ = true;
     } else if (normal.y > 0) {
-      const Vec3 level(normal.x, 0, normal.z);
+      const Vec3 level = flattened(normal);
       correction = level * (depth / glm::dot(level, level));
     }
     transform().setPosition(transform().position() + correction);

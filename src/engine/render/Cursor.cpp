@@ -8,7 +8,6 @@ namespace mt::cursor {
 namespace {
 
 struct State {
-  bool usuallyVisible = true;
   bool visible = true;
   Lock lock = Lock::None;
   Asset<Sprite> image;
@@ -26,7 +25,7 @@ void apply() {
 void reset() {
   setImage(nullptr);
   setLock(Lock::None);
-  setVisible(state->usuallyVisible);
+  setVisible(true);
 }
 
 const FrameHook hook(Phase::LeaveScene, reset);
@@ -37,11 +36,6 @@ bool visible() { return state->visible; }
 
 void setVisible(bool visible) {
   if (std::exchange(state->visible, visible) != visible) apply();
-}
-
-void setUsuallyVisible(bool visible) {
-  state->usuallyVisible = visible;
-  setVisible(visible);
 }
 
 Lock lock() { return state->lock; }
@@ -61,7 +55,8 @@ void setImage(Asset<Sprite> sprite, Vec2 hotSpot) {
   if (!sprite) return window->setCursorImage({}, {});
   const Rect trimmed = sprite->pictureIn(Rect::between({}, sprite->size));
   const Vec2 topLeft(trimmed.x, sprite->size.y - trimmed.max().y);
-  window->setCursorImage(sprite->texture->read(), (hotSpot - topLeft) * (sprite->texture->width() / trimmed.width));
+  window->setCursorImage(sprite->texture->read(),
+                         (hotSpot - topLeft) * (sprite->texture->width() / trimmed.width));
 }
 
 }  // namespace mt::cursor

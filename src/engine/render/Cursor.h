@@ -2,13 +2,11 @@
 
 #include "engine/render/Sprite.h"
 
-// The mouse cursor. Leaving a scene frees it and gives it back its arrow and its usual visibility.
+// The mouse cursor. Leaving a scene frees it, shows it and gives it back its arrow.
 namespace mt::cursor {
 
 bool visible();
 void setVisible(bool visible);
-// What a new scene starts with: off while the player uses a controller, say. Also takes effect now.
-void setUsuallyVisible(bool visible);
 
 // Either lock keeps the cursor in the window; Locked also hides it.
 enum class Lock { None, Confined, Locked };

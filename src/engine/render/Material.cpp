@@ -102,15 +102,6 @@ const Texture* Material::texture(std::string_view slot) const {
   return found ? found->texture.get() : nullptr;
 }
 
-void Material::setTexture(std::string_view slot, Asset<Texture> texture) {
-  if (std::exchange(textures_[slot].texture, texture) != texture) stamp_ = newStamp();
-}
-
-Vec2 Material::textureOffset(std::string_view slot) const {
-  const TextureSlot* found = textures_.find(slot);
-  return found ? found->offset : Vec2(0);
-}
-
 void Material::setTextureOffset(std::string_view slot, Vec2 offset) {
   if (std::exchange(textures_[slot].offset, offset) != offset) stamp_ = newStamp();
 }

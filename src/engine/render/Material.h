@@ -55,8 +55,6 @@ class Material : public Resource {
   void setColor(Color color) { setColor(mainColor, color); }
 
   const Texture* texture(std::string_view slot) const;
-  void setTexture(std::string_view slot, Asset<Texture> texture);
-  Vec2 textureOffset(std::string_view slot) const;
   void setTextureOffset(std::string_view slot, Vec2 offset);
 
   const Asset<Shader>& shader() const { return shader_; }

@@ -59,4 +59,10 @@ void MeshRenderer::addSections(DrawList& list, bool translucent) const {
   }
 }
 
+void paintPart(const Object& root, const std::string& part, Color color) {
+  for (MeshRenderer* mesh : root.getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+    if (mesh->model && std::ranges::count(mesh->model->parts(), part) > 0) mesh->setPartColor(part, color);
+  }
+}
+
 }  // namespace mt

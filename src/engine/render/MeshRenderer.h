@@ -30,4 +30,7 @@ class MeshRenderer : public Renderer {
   Value shapes_;
 };
 
+// Colours that part in every model, at or below the object, that has one.
+void paintPart(const Object& root, const std::string& part, Color color);
+
 }  // namespace mt

@@ -19,7 +19,6 @@ float dpi() { return Display::get().dpi; }
 Rect safeArea() { return Rect::between(Display::get().unsafeLow, size() - Display::get().unsafeHigh); }
 
 void resize(int width, int height) { Display::get().resize(width, height); }
-void setDpi(float dpi) { Display::get().dpi = dpi; }
 bool isFullscreen() { return Display::get().fullscreen; }
 
 void setSafeArea(std::optional<Rect> area) {

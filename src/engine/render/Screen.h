@@ -16,7 +16,6 @@ float dpi();
 Rect safeArea();
 
 void resize(int width, int height);
-void setDpi(float dpi);
 // Nothing means the whole screen.
 void setSafeArea(std::optional<Rect> area);
 bool isFullscreen();

@@ -52,7 +52,6 @@ void Application::frame(float realSeconds) {
   while (time::beginFixedStep()) {
     world.runFixedUpdates();
     FrameHook::run(Phase::Physics);
-    Scheduler::release(Wait::Kind::FixedStep);
   }
   FrameHook::run(Phase::Ui);
   world.runUpdates();
@@ -62,7 +61,7 @@ void Application::frame(float realSeconds) {
   world.runLateUpdates();
   FrameHook::run(Phase::Layout);
   FrameHook::run(Phase::Draw);
-  Scheduler::release(Wait::Kind::EndOfFrame);
+  Scheduler::endFrame();
   world.destroyDoomed();
   FrameHook::run(Phase::Audio);
 }

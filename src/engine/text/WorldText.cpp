@@ -1,7 +1,6 @@
 #include "engine/text/WorldText.h"
 
 #include "engine/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
@@ -10,20 +9,15 @@ namespace mt {
 REGISTER_COMPONENT(WorldText);
 
 void WorldText::describe(Type<WorldText>& type) {
-  describeText(
-      type.inherit<Renderer>().field("box", &WorldText::box).field("facesCamera", &WorldText::facesCamera));
+  describeText(type.inherit<Renderer>().field("box", &WorldText::box));
 }
 
 Vec3 WorldText::worldCentre() const {
   return transform().toWorld({boundsIn(area()).center() / Sprite::unitsPerWorldUnit, 0});
 }
 
-void WorldText::draw(DrawList& list, const Camera* camera) {
-  const Transform& place = transform();
-  const Mat4 world = facesCamera && camera
-                         ? composeMatrix(place.position(), camera->transform().rotation(), place.worldScale())
-                         : place.worldMatrix();
-  list.setTransform(world * composeMatrix({}, {}, Vec3(1 / Sprite::unitsPerWorldUnit)));
+void WorldText::draw(DrawList& list, const Camera*) {
+  list.setTransform(transform().worldMatrix() * composeMatrix({}, {}, Vec3(1 / Sprite::unitsPerWorldUnit)));
   drawText(list, area(), color, material.get());
 }
 

@@ -16,7 +16,6 @@ class WorldText : public Renderer, public TextBlock {
   void draw(DrawList& list, const Camera* camera) override;
 
   Vec2 box;  // around the object; with none, `align` says which side of the words is at the object
-  bool facesCamera = false;
 
  private:
   Rect area() const { return Rect::between(-box / 2.f, box / 2.f); }

@@ -67,19 +67,12 @@ void Image::describe(Type<Image>& type) {
       .field("fill", &Image::fill)
       .field("fillFrom", &Image::fillFrom)
       .field("shadow", &Image::shadow)
-      .field("shadowColor", &Image::shadowColor)
-      .method("setNativeSize", &Image::setNativeSize);
+      .field("shadowColor", &Image::shadowColor);
 }
 
 Vec2 Image::nativeSize() const {
   if (texture) return {texture->width(), texture->height()};
   return sprite ? sprite->size : rect().size();
-}
-
-void Image::setNativeSize() {
-  const Vec2 size = nativeSize();
-  rect().setWidth(size.x);
-  rect().setHeight(size.y);
 }
 
 bool Image::isSliced() const { return !texture && sprite && sprite->isSliced() && fit == Fit::Stretch; }

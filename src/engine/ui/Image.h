@@ -20,7 +20,6 @@ class Image : public Graphic {
   static void describe(Type<Image>& type);
 
   Vec2 nativeSize() const;
-  void setNativeSize();
   float cornerRadius() const;  // of a sliced sprite, as it is drawn
   void paint(const Brush& brush, Color tint) const override;
 

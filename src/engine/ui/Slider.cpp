@@ -24,11 +24,6 @@ void Slider::describe(Type<Slider>& type) {
       .field("onValueChanged", &Slider::onValueChanged);
 }
 
-void Slider::onCreate() {
-  Selectable::onCreate();
-  created_ = true;
-}
-
 float Slider::value() const {
   return std::max(min, std::min(wholeNumbers ? float(roundToInt(value_)) : value_, max));
 }

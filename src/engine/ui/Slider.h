@@ -28,16 +28,12 @@ class Slider : public Selectable, public DragListener {
   Ref<UiRect> handle;
   Callback onValueChanged;  // with the new value
 
- protected:
-  void onCreate() override;
-
  private:
-  void setFromContent(float value) { created_ ? setValue(value) : setValueQuietly(value); }
+  void setFromContent(float value) { created() ? setValue(value) : setValueQuietly(value); }
   float keyStep() const;
   void slideTo(float value);
 
   float value_ = 0;
-  bool created_ = false;
 };
 
 }  // namespace mt

@@ -38,7 +38,6 @@ void TextField::describe(Type<TextField>& type) {
 
 void TextField::onCreate() {
   Selectable::onCreate();
-  created_ = true;
   label->richText = false;
   showText();
 }
@@ -55,7 +54,7 @@ void TextField::setText(const std::string& newText) {
       decodeUtf8(newText).substr(0, limit > 0 ? std::size_t(limit) : std::u32string::npos);
   if (std::exchange(characters_, cut) == cut) return;
   moveCaret(length());
-  if (!created_) return;
+  if (!created()) return;
   showText();
   onValueChanged(text());
 }

@@ -51,7 +51,6 @@ class TextField : public Selectable {
   std::u32string characters_;
   int caret_ = 0;
   bool editing_ = false;
-  bool created_ = false;
   long firstEditedFrame_ = 0;
   float caretMovedAt_ = 0;  // real time
 };

@@ -21,7 +21,6 @@ void Toggle::describe(Type<Toggle>& type) {
 
 void Toggle::onCreate() {
   Selectable::onCreate();
-  created_ = true;
   setOnQuietly(on_);
 }
 
@@ -31,7 +30,7 @@ const ToggleGroup* Toggle::effectiveGroup() const {
 
 void Toggle::setOnQuietly(bool on) {
   on_ = on;
-  if (mark && created_) mark->setEnabled(on);
+  if (mark && created()) mark->setEnabled(on);
 }
 
 void Toggle::setOn(bool on) {

@@ -34,11 +34,10 @@ class Toggle : public Selectable {
 
  private:
   const ToggleGroup* effectiveGroup() const;
-  void setFromContent(bool on) { created_ ? setOn(on) : setOnQuietly(on); }
+  void setFromContent(bool on) { created() ? setOn(on) : setOnQuietly(on); }
   void flip();
 
   bool on_ = false;
-  bool created_ = false;
 };
 
 }  // namespace mt

@@ -281,11 +281,6 @@ std::optional<Vec2> UiRect::crossing(const Ray& worldRay) const {
          volume;
 }
 
-bool UiRect::containsScreenPoint(Vec2 screenPoint) const {
-  const std::optional<Vec2> point = fromScreen(screenPoint);
-  return point && rect().contains(*point);
-}
-
 void UiRect::layOut() { layOutTree(transform()); }
 
 }  // namespace mt

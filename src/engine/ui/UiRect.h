@@ -88,7 +88,6 @@ class UiRect final : public Component {
   Vec2 toScreen(Vec2 localPoint) const;
   std::optional<Vec2> fromScreen(Vec2 screenPoint) const;  // nothing when it is seen edge on
   std::optional<Vec2> crossing(const Ray& worldRay) const;
-  bool containsScreenPoint(Vec2 screenPoint) const;
 
   // Runs the layout groups and fitters at and below it now. They run by themselves before every picture.
   void layOut();

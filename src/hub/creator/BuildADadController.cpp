@@ -53,8 +53,6 @@ bool isRebuilding() {
   return flag && *flag == "True";
 }
 
-bool isSingleSave() { return *MainGameController::savingMode == MainGameController::SavingMode::SINGLE; }
-
 bool hasPlayed(const std::string& list, std::string_view scene) {
   const DateHistory& history = MainGameController::Instance()->GlobalSave().AllDadDateHistory;
   const DateHistory::Dates* dates = history.DadDateMap.find(list);
@@ -216,7 +214,8 @@ bool BuildADadController::CanDoCultEnding() {
   log::info("LISTING COMPLETED DATES");
   const bool raduvi = hasPlayed("Raduvi", "RaduviDate3");
   const bool revovi =
-      hasPlayed(std::string("Revovi") + (isSingleSave() ? DateHistory::unfuckedLabel : ""), "RevoviDate2");
+      hasPlayed(std::string("Revovi") + (MainGameController::savesSingle() ? DateHistory::unfuckedLabel : ""),
+                "RevoviDate2");
   log::info("Raduvi Date 3 is {}, Revovi Date 2 is {}, time for cult ending? {}", raduvi, revovi,
             raduvi && revovi);
   return raduvi && revovi;
@@ -270,7 +269,7 @@ void BuildADadController::SaveRirirodToBytes() {
 
 void BuildADadController::fillRun(bool rebuilding) {
   Ririrod dad = BuildRirirod();
-  if (isSingleSave()) {
+  if (MainGameController::savesSingle()) {
     run().RepopulateGameState(dadName, dadLastName, std::move(dad), {}, false, !rebuilding);
   } else {
     MainGameController::Instance()->currentGameState =

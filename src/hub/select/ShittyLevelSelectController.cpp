@@ -17,14 +17,12 @@
 #include "state/MainGameController.h"
 #include "state/Utils.h"
 #include "state/menus/SaveMenuController.h"
-#include "state/saving/LoadGameList.h"
 #include "story/MatchText.h"
 
 namespace mt {
 namespace {
 
 MainGameController& game() { return *MainGameController::Instance(); }
-bool singleSave() { return *MainGameController::savingMode == MainGameController::SavingMode::SINGLE; }
 
 void logDateCounts() {
   int most = 0, index = 0;
@@ -93,7 +91,7 @@ void ShittyLevelSelectController::RizodazAutoSave() { game().Save(true, true); }
 
 void ShittyLevelSelectController::onStart() {
   SelectDefaultSelectable();
-  if (singleSave()) SaveGame();
+  if (MainGameController::savesSingle()) SaveGame();
   logDateCounts();
 }
 
@@ -105,8 +103,7 @@ void ShittyLevelSelectController::onUpdate() {
 }
 
 bool ShittyLevelSelectController::SaveGame() {
-  const auto manual = std::ranges::count(*LoadGameList::saveFilesList, false, &GameState::autoSave);
-  if (manual > SaveMenuController::manualSaveLimit) {
+  if (SaveMenuController::atSaveLimit()) {
     if (const auto menu = findFirst<SaveMenuController>()) menu->PromptSaveLimit();
     return false;
   }
@@ -160,7 +157,7 @@ int ShittyLevelSelectController::nextDateNumber() const {
 }
 
 void ShittyLevelSelectController::MessageButtonProfile() {
-  singleSave() ? OpenChapterSelect() : SaveAndMessageDad();
+  MainGameController::savesSingle() ? OpenChapterSelect() : SaveAndMessageDad();
 }
 
 void ShittyLevelSelectController::OpenChapterSelect() {
@@ -172,7 +169,7 @@ void ShittyLevelSelectController::OpenChapterSelect() {
 void ShittyLevelSelectController::MessageDadChapter(int buttonPressed) {
   if (!currentDad) return;
   if (buttonPressed == nextDate) buttonPressed = lastButtonPressed;
-  const bool replay = singleSave() && buttonPressed < nextDateNumber();
+  const bool replay = MainGameController::savesSingle() && buttonPressed < nextDateNumber();
   if (replay || SaveGame()) MessageDad(true, buttonPressed);
 }
 
@@ -185,7 +182,7 @@ void ShittyLevelSelectController::SaveAndMessageDadLastButtonPressed() {
 }
 
 void ShittyLevelSelectController::MessageDad(bool prompt, int buttonPressed) {
-  if (prompt && singleSave() && buttonPressed != nextDate) {
+  if (prompt && MainGameController::savesSingle() && buttonPressed != nextDate) {
     log::info("Specific buttonPressed: {}  means ChapterSelect already open, setting dateNum to that",
               buttonPressed);
     lastButtonPressed = buttonPressed;
@@ -193,7 +190,8 @@ void ShittyLevelSelectController::MessageDad(bool prompt, int buttonPressed) {
   // There is no fourth date: after the third, that one is had again.
   const int dateNum =
       std::min(lastButtonPressed == nextDate ? nextDateNumber() : lastButtonPressed, Utils::DatesPerDad);
-  if (prompt && !singleSave() && dateNum == Utils::DatesPerDad) return finalDatePrompt->ToggleMenu();
+  if (prompt && !MainGameController::savesSingle() && dateNum == Utils::DatesPerDad)
+    return finalDatePrompt->ToggleMenu();
   if (!std::exchange(sendingMessage, true)) game().StartNewDate(currentDad->dadName, dateNum);
 }
 

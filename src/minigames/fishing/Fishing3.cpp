@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
+#include "minigames/frame/ClockText.h"
 #include "minigames/frame/ControlHint.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
@@ -30,10 +31,6 @@ void releaseCursor() {
 }  // namespace
 
 int fishingRank(int score) { return score >= 2000 ? 4 : score >= 500 ? 3 : score > 0 ? 2 : 1; }
-
-std::string fishingClock(float seconds) {
-  return fmt::format("{}:{:02}", int(seconds) / 60, int(seconds) % 60);
-}
 
 REGISTER_COMPONENT(Fishing3);
 
@@ -116,8 +113,6 @@ void Fishing3::onUpdate() {
   if (!moving && _gameActive) CheckForMatches();
 }
 
-void Fishing3::onDestroy() { releaseCursor(); }
-
 void Fishing3::buildBoxes() {
   for (int row = 0; row < Height; ++row) {
     for (int col = 0; col < Width; ++col) {
@@ -161,7 +156,7 @@ void Fishing3::UpdateGameplayTimeline() {
   showScore();
   const float remaining = GameTime - (_levelTime - countdownTime);
   if (remaining > 0) {
-    TimeText->setText(fishingClock(remaining));
+    TimeText->setText(clockText(remaining));
   } else if (_gameActive) {
     endRound();
   }

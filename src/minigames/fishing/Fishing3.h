@@ -21,8 +21,7 @@ class Sprite;
 class StoryFlowchart;
 struct Template;
 
-int fishingRank(int score);               // 1 (nothing caught) to 4
-std::string fishingClock(float seconds);  // "1:30"
+int fishingRank(int score);  // 1 (nothing caught) to 4
 
 // A timed round of match-three with fish. The board is the unit square about this object's origin.
 // Fishing3.cpp runs the round, FishingShoal.cpp the fish and FishingInput.cpp the player's hand.
@@ -90,7 +89,6 @@ class Fishing3 : public Component {
 
   void onStart() override;
   void onUpdate() override;
-  void onDestroy() override;
 
   void buildBoxes();
   void UpdateGameplayTimeline();

@@ -27,8 +27,6 @@ constexpr float skullForceFactor = 1.5f;
 constexpr float skullCameraFactor = 0.25f;
 const Vec3 wind{0, 0, 5};  // units a second squared
 
-Vec3 level(Vec3 vector) { return {vector.x, 0, vector.z}; }
-
 void PlayFX(AudioSource* sfx, Vec3 pos, float volume = 1, float pitch = 1) {
   if (!sfx) return;
   sfx->transform().setPosition(pos);
@@ -139,7 +137,7 @@ void GolfGame::Aim(float power) {
   }
   const Vec3 aim = Club->transform().forward();
   if (gamePress() || gamePress("Fire1") || _levelTime > PuttTime) {
-    Putt(normalized(level(lastDir + aim)), power);
+    Putt(normalized(flattened(lastDir + aim)), power);
   } else {
     _ballRigidBody->sleep();
   }
@@ -198,9 +196,9 @@ void GolfGame::FollowBall() {
   const float haste = std::max(_puttTime / (CameraFollowDampenInTime + 0.00001f), 1.0f);
   const float share = 0.5f * time::delta() * haste * (Level == skullHole ? skullCameraFactor : 1);
   const Vec3 ball = ballPosition(), camera = GolfCamera->position();
-  const Vec3 goal = ball + normalized(level(camera - ball)) * CameraFollowDist;
+  const Vec3 goal = ball + normalized(flattened(camera - ball)) * CameraFollowDist;
   // Never past the goal: late in a roll the steps grow long enough to make the camera shudder.
-  const Vec3 gap = level(goal - camera);
+  const Vec3 gap = flattened(goal - camera);
   const Vec3 next = camera + clampLength(clampLength(gap, 1) * CameraFollowSpeed * share, glm::length(gap));
   GolfCamera->setPosition(next);
   GolfCamera->lookAt(lerp(next + GolfCamera->forward(), ball, share));
@@ -244,7 +242,7 @@ void GolfGame::BallEnter() {
   if (_paused) return;
   const Vec3 goal = hole().child("holegoal")->transform().position();
   if (_outro) {
-    _ballRigidBody->velocity += level(ballPosition() - goal) * glm::length(_ballRigidBody->velocity);
+    _ballRigidBody->velocity += flattened(ballPosition() - goal) * glm::length(_ballRigidBody->velocity);
     return;
   }
   playEffect(WinFX, goal);

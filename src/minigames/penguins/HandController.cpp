@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cursor.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Ui.h"
+#include "minigames/frame/GamePress.h"
 #include "minigames/penguins/GameFlow.h"
 #include "minigames/penguins/PenguinField.h"
 #include "minigames/penguins/PenguinNames.h"
@@ -52,9 +52,7 @@ void HandController::onStart() {
 void HandController::onUpdate() {
   if (gameFlow->handsAvailable) {
     TamselHelper::KeyInputMode() ? aimWithStick() : aimWithPointer();
-    // A click on the pause button is no throw.
-    const bool pressed = TamselHelper::CheckFireButton() && (input::usingKeys() || !ui::pointerOverUi());
-    if (pressed && timeSinceHands > TimeHandStop) fireHandCountdown = squashFrames;
+    if (gamePress() && timeSinceHands > TimeHandStop) fireHandCountdown = squashFrames;
   } else {
     arrow->setActive(false);
   }

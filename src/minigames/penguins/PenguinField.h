@@ -38,9 +38,6 @@ class PenguinNoLerpZone : public Component, public TriggerListener {
 
 // The edge of the field, where hands and snowflakes end.
 class ProjectileDetect : public Component, public TriggerListener {
- public:
-  static void describe(Type<ProjectileDetect>&) {}
-
  private:
   void onTriggerEnter(Collider& other) override;
 };

@@ -64,8 +64,6 @@ void PianoGameFlow::onUpdate() {
   _timeSincePianoText = 0;
 }
 
-void PianoGameFlow::onDestroy() { freeCursor(); }
-
 Sequence PianoGameFlow::perform() {
   co_await seconds(1);
   cursor::setImage(CursorTex);

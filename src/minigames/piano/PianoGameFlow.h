@@ -41,7 +41,6 @@ class PianoGameFlow : public Component {
  private:
   void onStart() override;
   void onUpdate() override;
-  void onDestroy() override;
   Sequence perform();
   Sequence countIn();
   Sequence sing();

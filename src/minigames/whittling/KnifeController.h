@@ -9,7 +9,7 @@ namespace mt {
 
 class Animator;
 class RDWGameController;
-struct Sprite;
+class Sprite;
 class WhittleSFX;
 class WhittleWoodController;
 

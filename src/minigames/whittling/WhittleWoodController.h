@@ -12,7 +12,7 @@ namespace mt {
 class IMadeA;
 class KnifeController;
 class RDWGameController;
-struct Sprite;
+class Sprite;
 class StoryFlowchart;
 struct Template;
 class WhittleSFX;

@@ -46,18 +46,12 @@ class WhittleZone : public Component, public TriggerListener {
 
 // A chip of wood, which leaps off the stick as it is made.
 class WoodChip : public Component {
- public:
-  static void describe(Type<WoodChip>&) {}
-
  private:
   void onCreate() override;
 };
 
 // Sweeps up the chips that fall into it.
 class WoodChipCatcher : public Component, public TriggerListener {
- public:
-  static void describe(Type<WoodChipCatcher>&) {}
-
  private:
   void onTriggerEnter(Collider& other) override;
 };

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -31,7 +32,8 @@ void PlayerPrefSlider::onEnable() {
 void PlayerPrefSlider::OnValueChanged() {
   preferences::setFloat(pref, slider->value());
   log::info("Set float {} to {}", pref, slider->value());
-  preferences::save();
+  // A drag would wait for the disk on every frame; the store writes it within a second.
+  if (!input::mouseButton(input::leftMouse)) preferences::save();
   applyVolume();
   OnPlayerPrefChanged.raise(pref);
 }

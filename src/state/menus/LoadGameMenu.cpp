@@ -35,7 +35,7 @@ ModalMenu& LoadGameMenu::window() const { return *object().get<ModalMenu>(); }
 void LoadGameMenu::onEnable() {
   log::info("Connecting EVENT LISTENER");
   deleted_ = SavedGameUI::SavedGameDeleted.subscribe(this, &LoadGameMenu::OnSavedGameDeleted);
-  if (LoadGameList::SaveCount() == 0) LoadGameList::ReloadSaves();
+  LoadGameList::ensureRead();
   selectionIndex = -1;
   RecreateListAndNav();
 }

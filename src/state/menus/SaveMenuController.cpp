@@ -159,11 +159,13 @@ void SaveMenuController::SelectIfController(Selectable* button) {
   if (input::usingKeys() && button) button->select();
 }
 
+bool SaveMenuController::atSaveLimit() {
+  LoadGameList::ensureRead();
+  return std::ranges::count(*LoadGameList::saveFilesList, false, &GameState::autoSave) > manualSaveLimit;
+}
+
 void SaveMenuController::Save() {
-  if (LoadGameList::SaveCount() == 0) LoadGameList::ReloadSaves();
-  const auto isManual = [](const auto& run) { return !run->autoSave; };
-  if (std::ranges::count_if(*LoadGameList::saveFilesList, isManual) > manualSaveLimit)
-    return PromptSaveLimit();
+  if (atSaveLimit()) return PromptSaveLimit();
   game().Save(false, true);
   if (saveMenuActive) start(ToggleMenuEOF());
 }

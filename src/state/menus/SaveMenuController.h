@@ -20,6 +20,7 @@ class SaveMenuController : public Component {
   static constexpr int manualSaveLimit = 20;  // with more than this many listed, no other is made
 
   static void describe(Type<SaveMenuController>& type);
+  static bool atSaveLimit();
   static bool anyOpen();
   // Escape is both Cancel and Pause: a screen that has just used it to go back calls this.
   static void takeEscape();

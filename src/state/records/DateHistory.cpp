@@ -8,7 +8,7 @@ namespace mt {
 namespace {
 
 bool hasTwoLists(std::string_view dadName) {
-  return dadName == "Revovi" && *MainGameController::savingMode == MainGameController::SavingMode::SINGLE;
+  return dadName == "Revovi" && MainGameController::savesSingle();
 }
 
 }  // namespace

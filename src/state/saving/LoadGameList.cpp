@@ -15,6 +15,10 @@ void LoadGameList::ReloadSaves() {
   *saveFilesList = StandaloneSaveHelper::GetSaves();
 }
 
+void LoadGameList::ensureRead() {
+  if (SaveCount() == 0) ReloadSaves();
+}
+
 void LoadGameList::AddSave(std::shared_ptr<GameState> state) {
   auto& runs = *saveFilesList;
   log::info("SaveFilesList length is {}", runs.size());

@@ -17,6 +17,7 @@ class LoadGameList : public Component {
   static inline RunState<std::vector<std::shared_ptr<GameState>>> saveFilesList;
 
   static void ReloadSaves();
+  static void ensureRead();  // reads the folder unless a run is listed
   static int SaveCount() { return static_cast<int>(saveFilesList->size()); }
   // Takes the place of the listed run of the same file.
   static void AddSave(std::shared_ptr<GameState> state);

@@ -74,7 +74,7 @@ bool StandaloneSaveHelper::Save(GameState& state, const std::string& prefixedNam
 }
 
 bool StandaloneSaveHelper::Save(GameState& state, const std::string& versionprefix, bool autoSave) {
-  if (*MainGameController::savingMode == MainGameController::SavingMode::MULTIPLE) {
+  if (!MainGameController::savesSingle()) {
     return Save(state, versionprefix + (autoSave ? nextAutoSaveName() : manualSaveName(state)));
   }
   if (state.currentScene == Utils::hubScene) {

@@ -48,10 +48,8 @@ void DadStatListener::describe(Type<DadStatListener>& type) {
 void DadStatListener::onCreate() {
   source = object().get<AudioSource>();
   character = object().get<StoryCharacter>();
-  for (auto* event : {&AddDad::DadPointsEvent, &AddZidod::DadPointsEvent, &AddBad::DadPointsEvent,
-                      &AddBaddy::DadPointsEvent, &AddNad::DadPointsEvent}) {
+  for (auto* event : DadPointsCommand::events())
     keep(event->subscribe(this, &DadStatListener::DadPointsListener));
-  }
   keep(EmitDadStat::DadStatEvent.subscribe(this, &DadStatListener::GetStats));
 }
 

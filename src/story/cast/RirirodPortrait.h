@@ -39,7 +39,7 @@ class RirirodPortrait : public Component {
   Ref<Object> DadParts;
 };
 
-// Shows the player's own dad in the first image at or below it, once there is one.
+// Shows the player's own dad in the first image at or below it.
 class RirirodCharacter : public Component {
  public:
   void PopulateRawImage();

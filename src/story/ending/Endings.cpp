@@ -37,7 +37,7 @@ std::optional<std::string> storyText(std::string_view variable) {
 }
 
 std::string sceneAfterEnding() {
-  const bool single = *MainGameController::savingMode == MainGameController::SavingMode::SINGLE;
+  const bool single = MainGameController::savesSingle();
   return single ? Utils::hubScene : Utils::titleScene;
 }
 

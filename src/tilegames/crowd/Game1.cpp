@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "minigames/frame/ClockText.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "shell/input/TamselHelper.h"
@@ -42,12 +43,9 @@ constexpr int CDRaycast = 10;  // the layer of the pointer's four zones
 void paint(const Object& character, const Ririrod& dad) {
   // A replay from the title has no run, and the stand-in dad is bright red.
   if (dad.isDefault()) return;
-  for (MeshRenderer* mesh : character.descendant("Character_1/Body")->getAllInChildren<MeshRenderer>()) {
-    for (const std::string& part : mesh->model->parts()) {
-      if (part == "skin") mesh->setPartColor(part, dad.GetSkinTone());
-      if (part == "hair") mesh->setPartColor(part, dad.GetHairColor());
-    }
-  }
+  const Object& body = *character.descendant("Character_1/Body");
+  paintPart(body, "skin", dad.GetSkinTone());
+  paintPart(body, "hair", dad.GetHairColor());
 }
 
 }  // namespace
@@ -163,8 +161,7 @@ void Game1::onUpdate() {
 }
 
 void Game1::showClock() {
-  const int left = int(std::max(timeLeft(), 0.0f));
-  TimeText->setText(fmt::format("{}:{:02}", left / 60, left % 60));
+  TimeText->setText(clockText(timeLeft()));
   if (timeLeft() > 0 || !activeCharacter) return;
   activeCharacter->lives = untouchableLives;
   activeCharacter->object().get<Rigidbody>()->setDetectCollisions(false);

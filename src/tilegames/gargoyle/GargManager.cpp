@@ -8,6 +8,7 @@
 #include "engine/render/Cursor.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/frame/ClockText.h"
 #include "minigames/frame/GamePress.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "shell/TransitionManager.h"
@@ -88,11 +89,6 @@ void GargManager::onStart() {
   *correctPiece = gPiece1;
   timeText->object().setActive(false);
   RotationTouchControls->setActive(false);
-}
-
-void GargManager::onDestroy() {
-  TurnOnCursor(false);
-  freeCursor(true);
 }
 
 void GargManager::onUpdate() {

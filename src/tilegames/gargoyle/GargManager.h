@@ -63,7 +63,6 @@ class GargManager : public Component {
  private:
   void onStart() override;
   void onUpdate() override;
-  void onDestroy() override;
 
   GargPiece* heldPiece() const;
   Object* pointedAt() const;

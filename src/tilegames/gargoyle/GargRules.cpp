@@ -31,11 +31,6 @@ float snapToQuarter(float yaw) {
 
 int repairRank(float seconds) { return seconds < quickRepair ? 4 : 3; }
 
-std::string clockText(float secondsLeft) {
-  const int whole = std::max(int(secondsLeft), 0);
-  return fmt::format("{}:{:02}", whole / 60, whole % 60);
-}
-
 int RepeatingAxis::poll() {
   if (const int pushed = input::buttonDown(action_) - input::negativeButtonDown(action_)) {
     untilRepeat_ = repeatDelay;

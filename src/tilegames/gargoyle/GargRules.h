@@ -14,9 +14,6 @@ float snapToQuarter(float yaw);
 
 int repairRank(float seconds);
 
-// "1:05"
-std::string clockText(float secondsLeft);
-
 // An axis that counts when it is pushed, and again and again while it is held.
 class RepeatingAxis {
  public:

@@ -80,14 +80,8 @@ REGISTER_COMPONENT(RunnerOutfit);
 
 void RunnerOutfit::describe(Type<RunnerOutfit>& type) { type.field("parts", &RunnerOutfit::parts); }
 
-void RunnerOutfit::paint(Object& body, const std::string& part, Color color) {
-  for (MeshRenderer* limb : body.getAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
-    if (limb->model && std::ranges::count(limb->model->parts(), part) > 0) limb->setPartColor(part, color);
-  }
-}
-
 void RunnerOutfit::onCreate() {
-  for (const auto& [part, color] : parts) paint(object(), part, color);
+  for (const auto& [part, color] : parts) paintPart(object(), part, color);
 }
 
 }  // namespace mt

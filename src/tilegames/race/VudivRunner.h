@@ -64,8 +64,6 @@ class VudivRunner : public Component {
 class RunnerOutfit : public Component {
  public:
   static void describe(Type<RunnerOutfit>& type);
-  // Every model under `body` that has the part.
-  static void paint(Object& body, const std::string& part, Color color);
 
   OrderedMap<Color> parts;
 

@@ -8,11 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "minigames/frame/GamePress.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "state/MainGameController.h"
@@ -130,8 +132,8 @@ void VudivRunning::onEnable() {
   // The menu can start a race with no dad built, and the stand-in's colours are not those of a person.
   const bool built = !dad.isDefault();
   if (built) {
-    RunnerOutfit::paint(*AvatarHair, "hair", dad.GetHairColor().withAlpha(1));
-    RunnerOutfit::paint(*AvatarSkin, "skin", dad.GetSkinTone().withAlpha(1));
+    paintPart(*AvatarHair, "hair", dad.GetHairColor().withAlpha(1));
+    paintPart(*AvatarSkin, "skin", dad.GetSkinTone().withAlpha(1));
   }
   RunnerTags.at(vudivsTag)->text = "Vudiv";
   RunnerTags.at(playersTag)->text = built ? escapeMarkup(dad.firstName) : "You";
@@ -191,7 +193,7 @@ void VudivRunning::onUpdate() {
   followWithCamera();
 
   const bool holding = !_gameFinished && (input::button("Vertical") || input::button("Submit"));
-  const bool tapped = !_gameFinished && (input::buttonDown("Vertical") || input::buttonDown("Submit"));
+  const bool tapped = !_gameFinished && (input::buttonDown("Vertical") || gamePress());
   updateLeap(tapped);
   UpdateRunners();
   UpdateVudiv();

@@ -22,12 +22,10 @@ constexpr float widestLane = 3;
 constexpr float leftBehind = 20;
 constexpr float strayed = 100;
 
-Vec3 level(Vec3 direction) { return {direction.x, 0, direction.z}; }
-
 float bobOf(const VudivRunner& runner) { return 0.5f * std::sin(5 * runner._headBobTime) + 0.5f; }
 
 void setHeight(Transform& body, float height) {
-  body.setLocalPosition(level(body.localPosition()) + axis::up * height);
+  body.setLocalPosition(flattened(body.localPosition()) + axis::up * height);
 }
 
 void turn(Transform& body, Quat towards, float rate) {
@@ -92,8 +90,8 @@ void VudivRunning::UpdateRunners() {
     const bool standing = runner->effort < standingEffort;
     runner->Anim->LockAnim = standing;
     runner->Anim->LockedAnimValue = VudivRunnerAnim::WaveValue;
-    Vec3 watching = level(normalized(current.Position - place.position()) +
-                          normalized(Avatar->position() - place.position()));
+    Vec3 watching = flattened(normalized(current.Position - place.position()) +
+                              normalized(Avatar->position() - place.position()));
     if (glm::length(watching) < 0.01f) watching = axis::right;
     turn(*runner->AvatarObj, standing ? lookRotation(watching) : place.rotation(), 2);
 
@@ -155,7 +153,7 @@ void VudivRunning::paceVudiv() {
 
 void VudivRunning::turnVudivsBody() {
   const bool waving = VudivAnim->LockedAnimValue <= VudivRunnerAnim::WaveValue && !_poweredUp;
-  const Vec3 toPlayer = level(PlayerController->transform().position() - Vudiv->transform().position());
+  const Vec3 toPlayer = flattened(PlayerController->transform().position() - Vudiv->transform().position());
   const bool facesPlayer = waving || Vudiv->effort < dawdlingEffort;
   turn(*Vudiv->AvatarObj, facesPlayer ? lookRotation(toPlayer) : Vudiv->transform().rotation(),
        waving ? 4 : 2);

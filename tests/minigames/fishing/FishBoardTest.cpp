@@ -4,6 +4,7 @@
 
 #include "minigames/fishing/FishBoard.h"
 #include "minigames/fishing/Fishing3.h"
+#include "minigames/frame/ClockText.h"
 
 namespace mt {
 namespace {
@@ -80,8 +81,8 @@ TEST(FishBoard, JudgesASwap) {
 TEST(FishingRound, RanksAndClock) {
   const int cases[][2] = {{0, 1}, {1, 2}, {499, 2}, {500, 3}, {1999, 3}, {2000, 4}};
   for (const auto& [score, rank] : cases) EXPECT_EQ(fishingRank(score), rank) << score;
-  EXPECT_EQ(fishingClock(90.7f), "1:30");
-  EXPECT_EQ(fishingClock(0.4f), "0:00");
+  EXPECT_EQ(clockText(90.7f), "1:30");
+  EXPECT_EQ(clockText(0.4f), "0:00");
 }
 
 }  // namespace

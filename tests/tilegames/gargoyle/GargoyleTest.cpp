@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cursor.h"
+#include "minigames/frame/ClockText.h"
 #include "support/bots/GargoyleBot.h"
 #include "tilegames/gargoyle/GargManager.h"
 #include "tilegames/gargoyle/GargMover.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace mt {
+
+// "1:05", rounded down and never below "0:00".
+std::string clockText(float secondsLeft);
+
+}  // namespace mt
