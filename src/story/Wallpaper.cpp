@@ -7,7 +7,7 @@ namespace mt {
 
 void hangWallpaper(Image& wall, const Asset<Material>& pattern) {
   wall.material = pattern;
-  pattern->setVector("_OffsetSpeed", {-0.01f, 0.01f, 0, 0});  // screen heights a second
+  pattern->setVector("_OffsetSpeed", wallpaperDrift);
 }
 
 }  // namespace mt

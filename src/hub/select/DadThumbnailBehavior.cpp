@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "shell/kit/ThumbRotateBehavior.h"
+#include "story/Wallpaper.h"
 
 namespace mt {
 namespace {
@@ -68,7 +69,7 @@ void DadThumbnailBehavior::setExpand(bool flag) {
   expanded = flag;
   speed = flag ? expandSpeed : collapseSpeed;
   btn->interactable = !flag;
-  bgRuz->setVector("_OffsetSpeed", flag ? Vec4(-0.01f, 0.01f, 0, 0) : Vec4());
+  bgRuz->setVector("_OffsetSpeed", flag ? wallpaperDrift : Vec4());
   if (flag) {
     transform().setSiblingIndex(int(transform().parent()->children().size()));
     portrait->object().broadcast("overrideTargetViz", 0.0f);

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "story/Wallpaper.h"
 
 namespace mt {
 
@@ -24,7 +25,7 @@ void NameTextMonitor::describe(Type<NameTextMonitor>& type) {
 
 void NameTextMonitor::onCreate() {
   animator = object().get<Animator>();
-  for (const auto& entry : nameMaterials) entry.second->setVector("_OffsetSpeed", {-0.01f, 0.01f, 0, 0});
+  for (const auto& entry : nameMaterials) entry.second->setVector("_OffsetSpeed", wallpaperDrift);
 }
 
 void NameTextMonitor::onLateUpdate() {

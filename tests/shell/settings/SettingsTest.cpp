@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/WorldText.h"
@@ -112,6 +115,18 @@ TEST(PreferenceWidgets, AListenerPausesItsSourceForItsOwnKeyOnly) {
   EXPECT_EQ(loudnessOf(game), 0);
   game.run("click Open \n wait 0.5 \n click Music \n wait 1");
   EXPECT_GT(loudnessOf(game), 0.01f);
+}
+
+TEST(PreferenceWidgets, ADraggedSliderReachesTheDiskWithinASecond) {
+  Driver game({.scene = "SettingsWorkshop"});
+  const auto stored = [] {
+    std::ifstream file(app::options().dataDir + "/preferences.json");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  game.run("click Open \n wait 1 \n hold mouse Volume/Slider \n wait 0.2");
+  EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("Volume")));
+  game.wait(1);
+  EXPECT_THAT(stored(), testing::HasSubstr("Volume"));
 }
 
 }  // namespace
