@@ -20,7 +20,8 @@ Usage: measure-twice [OPTION]...
 }  // namespace
 
 int main(int argc, char** argv) {
-  mt::AppOptions options{.title = "Measure Twice", .version = VERSION, .firstScene = "Splash", .headless = false};
+  mt::AppOptions options{
+      .title = "Measure Twice", .version = VERSION, .firstScene = "Splash", .headless = false};
   for (const std::string_view argument : std::span(argv + 1, argv + argc)) {
     if (argument == "--fullscreen") {
       options.fullscreen = true;

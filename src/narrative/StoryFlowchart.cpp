@@ -48,7 +48,6 @@ bool StoryFlowchart::ExecuteBlock(const std::string& blockName, int commandIndex
 }
 
 Sequence StoryFlowchart::run(const StoryBlock* first, int commandIndex, std::function<void()> onComplete) {
-  const unsigned stopsBefore = stops_;
   long frame = time::frameCount();
   int jumps = 0;
   for (const StoryBlock* block = first; block && !isExecuting(block->name);) {
@@ -59,7 +58,6 @@ Sequence StoryFlowchart::run(const StoryBlock* first, int commandIndex, std::fun
     ++blocks_[block->name].executions;
     blocks_[block->name].executing = true;
     co_await runBlock(cursor);
-    if (stops_ != stopsBefore) co_return;
     blocks_[block->name].executing = false;
     block = cursor.jump;
   }
@@ -84,7 +82,6 @@ Sequence StoryFlowchart::runBlock(StoryCursor& cursor) {
 }
 
 void StoryFlowchart::StopAllBlocks() {
-  ++stops_;
   stopSequences();
   for (auto& entry : blocks_) entry.second.executing = false;
 }

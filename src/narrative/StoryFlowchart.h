@@ -57,7 +57,6 @@ class StoryFlowchart : public Component {
   StoryVariables variables_;
   OrderedMap<BlockState> blocks_;
   std::map<const StoryCommand*, int> passes_;
-  unsigned stops_ = 0;  // tells a running block that it has been stopped from inside one of its commands
 };
 
 }  // namespace mt

@@ -2,14 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "narrative/StoryFlowchart.h"
 #include "narrative/StoryMusicPlayer.h"
 
 namespace mt {
 
 REGISTER_COMPONENT(BrackleMusicPlayer);
 REGISTER_COMPONENT(BracklePlaySoundOnAwake);
-REGISTER_COMPONENT(BrackleFrameBuilder);
 
 void BrackleMusicPlayer::describe(Type<BrackleMusicPlayer>& type) {
   type.field("musicClip", &BrackleMusicPlayer::musicClip)
@@ -36,10 +34,6 @@ void BracklePlaySoundOnAwake::describe(Type<BracklePlaySoundOnAwake>& type) {
 
 void BracklePlaySoundOnAwake::onStart() {
   if (clip) StoryMusicPlayer::get().PlaySound(clip, 1);
-}
-
-void BrackleFrameBuilder::describe(Type<BrackleFrameBuilder>& type) {
-  type.field("flowchart", &BrackleFrameBuilder::flowchart);
 }
 
 }  // namespace mt

@@ -5,7 +5,6 @@
 
 namespace mt {
 
-class StoryFlowchart;
 class StoryMusicPlayer;
 struct AudioClip;
 
@@ -36,14 +35,6 @@ class BracklePlaySoundOnAwake : public Component {
 
  private:
   void onStart() override;
-};
-
-// Marks the object that frames a story, and names its flowchart.
-class BrackleFrameBuilder : public Component {
- public:
-  static void describe(Type<BrackleFrameBuilder>& type);
-
-  Ref<StoryFlowchart> flowchart;
 };
 
 }  // namespace mt

@@ -14,7 +14,8 @@ constexpr int mostChoicesPlayed = 1000;
 constexpr int mostChoicesInAChat = 20;  // on one path
 
 void checkEveryPath(InkStory story, int choicesMade = 0) {
-  if (choicesMade > mostChoicesInAChat) throw Error("a path is not over after {} choices", mostChoicesInAChat);
+  if (choicesMade > mostChoicesInAChat)
+    throw Error("a path is not over after {} choices", mostChoicesInAChat);
   while (story.canContinue()) {
     const std::string line = story.Continue();
     if (!contains(line, "::")) throw Error("the line \"{}\" names no speaker", line);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "narrative/commands/FlowCommands.h"
 #include "narrative/dialog/MenuBox.h"
@@ -23,6 +24,15 @@ void press(Driver& driver, const std::string& device, const Target& where) {
   if (device == "finger") driver.tap(where);
   if (device == "key") driver.key("Return");
   if (device == "pad") driver.pad("a");
+}
+
+// The title, a rank and a grade each wait for a press. Looking is slow, so it is not done every frame.
+bool askedToContinue(Driver& driver) {
+  constexpr int framesBetweenLooks = 30;
+  if (time::frameCount() % framesBetweenLooks != 0) return false;
+  const Ref<MiniScoreScreen> rank = findFirst<MiniScoreScreen>();
+  return (rank && rank->showing() && rank->Ended) || driver.holds("text \"TAP TO CONTINUE\"") ||
+         driver.holds("text \"press to begin\"");
 }
 
 void takeOption(Driver& driver, const std::string& device, int index) {
@@ -67,7 +77,7 @@ void Reader::readUntil(Driver& driver, const std::function<bool()>& done, float 
     if (framesOnOffer > settlingFrames) {
       takeOption(driver, device, choose(MenuBox::active()->DisplayedOptionsCount()));
       framesOnOffer = 0;
-    } else if (box && box->busy() && box->alpha() > 0) {
+    } else if ((box && box->busy() && box->alpha() > 0) || askedToContinue(driver)) {
       press(driver, device, screen::size() * Vec2(0.5f, 0.15f));
     } else {
       driver.step();

@@ -23,9 +23,9 @@ const ScriptCommand go("scene", [](Driver& driver, Words& words) {
   const std::string name = sceneName(words);
   const std::string block = words.empty() ? "START" : words.text();
   // A date is scored on its record, which the hub would have made.
-  const auto at = name.find("Date");
-  if (at != name.npos && Value::scalar(name.substr(at + 4)).isNumber()) {
-    MainGameController::Instance()->StartNewDate(name.substr(0, at), std::stoi(name.substr(at + 4)));
+  const auto date = DateInfo::forScene(name);
+  if (name == fmt::format("{}Date{}", date->DadName, date->dateNumber)) {
+    MainGameController::Instance()->StartNewDate(date->DadName, date->dateNumber);
   }
   // In two calls, so that it also works under a cover that is up already.
   TransitionManager::Instance()->SwipeIn("", false, "", 0, false);

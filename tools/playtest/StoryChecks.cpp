@@ -31,20 +31,25 @@ void checkPaths(Lint& lint, const StoryScript& script, int roomForOptions) {
   const StoryPaths paths(script);
   for (const StoryBlock& block : script.blocks) {
     if (!paths.reached.contains(&block)) {
-      report(lint, block.source, "nothing reaches this block; write === if the game or another scene starts it");
+      report(lint, block.source,
+             "nothing reaches this block; write === if the game or another scene starts it");
     } else if (paths.deadEnds.contains(&block)) {
-      report(lint, block.source, "a path ends in this block with nowhere to go; write stop if the game takes over");
+      report(lint, block.source,
+             "a path ends in this block with nowhere to go; write stop if the game takes over");
     }
   }
-  for (const StoryCommand* option : paths.choicesWithoutLine) report(lint, option->source, "a choice needs a line directly before it");
-  for (const StoryCommand* option : paths.choicesBeyond(roomForOptions)) report(lint, option->source, "one choice too many for the box");
+  for (const StoryCommand* option : paths.choicesWithoutLine)
+    report(lint, option->source, "a choice needs a line directly before it");
+  for (const StoryCommand* option : paths.choicesBeyond(roomForOptions))
+    report(lint, option->source, "one choice too many for the box");
 }
 
 void checkRanges(Lint& lint, const StoryScript& script) {
   for (const AddDadMinMax* declared : script.commandsOf<AddDadMinMax>()) {
     const PointRange range = pointRange(script, declared->name);
     if (range.lowest != -declared->minPoints || range.highest != declared->maxPoints) {
-      report(lint, declared->source, fmt::format("the true range is min={} max={}", -range.lowest, range.highest));
+      report(lint, declared->source,
+             fmt::format("the true range is min={} max={}", -range.lowest, range.highest));
     }
   }
 }
@@ -59,8 +64,10 @@ void checkText(Lint& lint, const Value& source, const std::string& words, StoryV
   box.text = "M";
   const float lineHeight = box.heightAt(width);
   box.text = substitute(words, variables);
-  if (box.heightAt(width) > lineHeight * (float(lines) + 0.7f)) report(lint, source, "this does not fit its box at the largest text size");
-  if (!missingCharacters(box.text).empty()) report(lint, source, "no font has the character " + missingCharacters(box.text));
+  if (box.heightAt(width) > lineHeight * (float(lines) + 0.7f))
+    report(lint, source, "this does not fit its box at the largest text size");
+  if (!missingCharacters(box.text).empty())
+    report(lint, source, "no font has the character " + missingCharacters(box.text));
 }
 
 void checkTexts(Lint& lint, const StoryScript& script, Text& line, const MenuBox& menu) {
@@ -83,7 +90,8 @@ void checkNames(Lint& lint, const StoryScript& script, const std::string& file) 
   for (const StoryCommand* command : script.commandsOf<StoryCommand>()) {
     lint.attempt(file, [command] { command->lint(); });
     const std::string view = command->viewNeeded();
-    if (!view.empty() && !CameraView::find(view)) report(lint, command->source, "unknown view \"" + view + "\"");
+    if (!view.empty() && !CameraView::find(view))
+      report(lint, command->source, "unknown view \"" + view + "\"");
   }
 }
 

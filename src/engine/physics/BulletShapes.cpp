@@ -33,7 +33,8 @@ std::shared_ptr<btCollisionShape> makeHull(const std::vector<Vec3>& corners, Vec
   outline.compute(&corners.front().x, sizeof(Vec3), int(corners.size()), 0, 0);
   const auto hull = std::make_shared<btConvexHullShape>();
   hull->setMargin(0);
-  for (int i = 0; i < outline.vertices.size(); ++i) hull->addPoint(outline.vertices[i] * toBullet(scale), false);
+  for (int i = 0; i < outline.vertices.size(); ++i)
+    hull->addPoint(outline.vertices[i] * toBullet(scale), false);
   hull->recalcLocalAabb();
   btVector3 low, high;
   hull->getAabb(btTransform::getIdentity(), low, high);

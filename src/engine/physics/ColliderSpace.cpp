@@ -68,8 +68,8 @@ std::optional<Passage> passThrough(const Ray& ray, const Bounds& box) {
 // Boxes and spheres are worked out exactly: Bullet's general cast is a hundredth of a unit out.
 std::optional<RayHit> rayAgainstBox(const Ray& ray, const Placement& box) {
   const Quat back = inverted(box.pose.rotation);
-  const auto passage =
-      passThrough({back * (ray.origin - box.pose.position), back * ray.direction}, {-box.form.size, box.form.size});
+  const auto passage = passThrough({back * (ray.origin - box.pose.position), back * ray.direction},
+                                   {-box.form.size, box.form.size});
   if (!passage || passage->enter < 0) return {};
   return RayHit{box.collider, ray.at(passage->enter), box.pose.rotation * passage->normal, passage->enter};
 }
@@ -81,7 +81,8 @@ std::optional<RayHit> rayAgainstSphere(const Ray& ray, const Placement& sphere) 
   if (halfChordSquared < 0) return {};
   const float distance = nearest - std::sqrt(halfChordSquared);
   if (distance < 0) return {};
-  return RayHit{sphere.collider, ray.at(distance), normalized(ray.at(distance) - sphere.pose.position), distance};
+  return RayHit{sphere.collider, ray.at(distance), normalized(ray.at(distance) - sphere.pose.position),
+                distance};
 }
 
 std::optional<RayHit> castAgainst(const Ray& ray, float radius, const Placement& target) {
@@ -104,13 +105,14 @@ std::optional<RayHit> castAgainst(const Ray& ray, float radius, const Placement&
   };
   if (radius == 0) {
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &object, target.shape.get(), object.getWorldTransform(), result);
+    btCollisionWorld::rayTestSingle(from, to, &object, target.shape.get(), object.getWorldTransform(),
+                                    result);
     return hitOf(result);
   }
   const btSphereShape ball(radius);
   btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-  btCollisionWorld::objectQuerySingle(&ball, from, to, &object, target.shape.get(), object.getWorldTransform(),
-                                      result, 0);
+  btCollisionWorld::objectQuerySingle(&ball, from, to, &object, target.shape.get(),
+                                      object.getWorldTransform(), result, 0);
   return hitOf(result);
 }
 
@@ -253,10 +255,12 @@ ColliderSpace::Penetration ColliderSpace::penetration(const Placement& a, const 
 }
 
 std::vector<Collider*> ColliderSpace::overlapSphere(Vec3 center, float radius, const CastFilter& filter) {
-  const Placement ball{.shape = makeBulletShape({ColliderShape::Kind::Sphere, Vec3(radius)}), .pose = {center}};
+  const Placement ball{.shape = makeBulletShape({ColliderShape::Kind::Sphere, Vec3(radius)}),
+                       .pose = {center}};
   std::vector<Collider*> found;
   for (const Placement* other : within({center - radius, center + radius})) {
-    if (filter.accepts(*other->collider) && penetration(ball, *other).depth > 0) found.push_back(other->collider);
+    if (filter.accepts(*other->collider) && penetration(ball, *other).depth > 0)
+      found.push_back(other->collider);
   }
   return found;
 }

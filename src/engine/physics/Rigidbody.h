@@ -33,8 +33,8 @@ class Rigidbody : public Component {
   float angularDrag = 0.05f;
   float maxAngularVelocity = 100;
   bool useGravity = true;
-  bool isKinematic = false;  // moved by hand only; it pushes other bodies and sets off triggers
-  bool interpolate = false;  // shown between its last two steps, for a body that a camera follows
+  bool isKinematic = false;              // moved by hand only; it pushes other bodies and sets off triggers
+  bool interpolate = false;              // shown between its last two steps, for a body that a camera follows
   std::array<bool, 3> freezePosition{};  // along the world's x, y and z
   std::array<bool, 3> freezeRotation{};
 

@@ -24,7 +24,9 @@ RunState<World2D> world;
 b2Vec2 toBox2D(Vec2 vector) { return {vector.x, vector.y}; }
 Vec2 fromBox2D(b2Vec2 vector) { return {vector.x, vector.y}; }
 
-Collider& colliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+Collider& colliderOf(b2Fixture* fixture) {
+  return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
 
 struct PairFilter : b2ContactFilter {
   // Triggers are tested by hand: Box2D's sensors overlook kinematic and resting bodies.
@@ -36,7 +38,8 @@ PairFilter pairFilter;
 
 bool alike(const Collider2D::Outline& a, const Collider2D::Outline& b) {
   return std::abs(a.radius - b.radius) < shapeTolerance &&
-         std::ranges::equal(a.points, b.points, [](Vec2 p, Vec2 q) { return glm::distance(p, q) < shapeTolerance; });
+         std::ranges::equal(a.points, b.points,
+                            [](Vec2 p, Vec2 q) { return glm::distance(p, q) < shapeTolerance; });
 }
 
 // Null for an outline that is squashed flat.
@@ -50,7 +53,8 @@ std::unique_ptr<b2Shape> makeShape(const Collider2D::Outline& outline) {
   std::vector<b2Vec2> corners;
   for (Vec2 point : outline.points) corners.push_back(toBox2D(point));
   const b2Vec2 along = corners[1] - corners[0], across = corners[2] - corners[1];
-  if (std::abs(b2Cross(along, across)) <= thinnestBox * std::max(along.Length(), across.Length())) return nullptr;
+  if (std::abs(b2Cross(along, across)) <= thinnestBox * std::max(along.Length(), across.Length()))
+    return nullptr;
   auto polygon = std::make_unique<b2PolygonShape>();
   polygon->Set(corners.data(), int(corners.size()));
   return polygon;
@@ -171,8 +175,8 @@ void World2D::fit(Fixture& entry) {
   b2Body* holder = holderOf(collider);
   Collider2D::Outline outline = collider.outline();
   for (Vec2& point : outline.points) point = fromBox2D(holder->GetLocalPoint(toBox2D(point)));
-  if (entry.fixture && entry.fixture->GetBody() == holder && entry.fixture->IsSensor() == collider.isTrigger() &&
-      alike(outline, entry.outline)) {
+  if (entry.fixture && entry.fixture->GetBody() == holder &&
+      entry.fixture->IsSensor() == collider.isTrigger() && alike(outline, entry.outline)) {
     return;
   }
   entry.drop();

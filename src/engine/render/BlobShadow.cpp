@@ -36,9 +36,11 @@ void BlobShadow::draw(DrawList& list, const Camera*) {
 
   std::vector<Vertex> vertices;
   for (const MeshVertex& vertex : disc.vertices) {
-    vertices.push_back({vertex.position, {}, Pixel::from(vertex.color.color() * color.withAlpha(color.a * nearness))});
+    vertices.push_back(
+        {vertex.position, {}, Pixel::from(vertex.color.color() * color.withAlpha(color.a * nearness))});
   }
-  list.setTransform(composeMatrix({foot.x, floor + lift * size, foot.z}, {}, Vec3(size * lerp(0.6f, 1.f, nearness))));
+  list.setTransform(
+      composeMatrix({foot.x, floor + lift * size, foot.z}, {}, Vec3(size * lerp(0.6f, 1.f, nearness))));
   list.addTriangles(vertices, disc.indices);
 }
 

@@ -52,7 +52,8 @@ Ref<Camera> Camera::main() {
 
 std::vector<Camera*> Camera::all() {
   std::vector<Camera*> cameras = *runningCameras;
-  std::ranges::stable_sort(cameras, {}, [](const Camera* c) { return std::pair(!c->targetTexture, c->depth); });
+  std::ranges::stable_sort(cameras, {},
+                           [](const Camera* c) { return std::pair(!c->targetTexture, c->depth); });
   return cameras;
 }
 
@@ -75,13 +76,15 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::halfExtent(float distance) const {
-  return Vec2(aspect(), 1) * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * degToRad / 2));
+  return Vec2(aspect(), 1) *
+         (orthographic ? orthographicSize : distance * std::tan(fieldOfView * degToRad / 2));
 }
 
 Mat4 Camera::worldToClip() const {
   const Vec2 half = halfExtent(nearClip);
-  const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                       : glm::perspectiveLH_NO(fieldOfView * degToRad, aspect(), nearClip, farClip);
+  const Mat4 projection = orthographic
+                              ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                              : glm::perspectiveLH_NO(fieldOfView * degToRad, aspect(), nearClip, farClip);
   return projection * inverted(composeMatrix(transform().position(), transform().rotation(), Vec3(1)));
 }
 

@@ -13,8 +13,8 @@ class Program {
  public:
   enum Feature : unsigned {
     textured = 1,
-    mask = 2,        // drops what is less than half opaque
-    model = 4,       // takes MeshVertex, and lights it
+    mask = 2,   // drops what is less than half opaque
+    model = 4,  // takes MeshVertex, and lights it
     foggy = 8,
     smoothing = 16,  // the edge filter
   };
@@ -32,7 +32,9 @@ class Program {
   void use() const;
   // `name` must be a literal. One that the program lacks is skipped.
   void set(const char* name, const Vec4& value) const;
-  void set(const char* name, const Color& value) const { set(name, Vec4(value.r, value.g, value.b, value.a)); }
+  void set(const char* name, const Color& value) const {
+    set(name, Vec4(value.r, value.g, value.b, value.a));
+  }
   void set(const char* name, const Mat4& value) const;
   const std::vector<Property>& properties() const { return properties_; }
 

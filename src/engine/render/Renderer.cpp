@@ -9,7 +9,8 @@ void Renderer::describe(Type<Renderer>& type) {
 }
 
 const Asset<Material>& Renderer::ownMaterial() {
-  if (!copy_ || material != copy_) material = copy_ = material ? material->copy() : std::make_shared<Material>();
+  if (!copy_ || material != copy_)
+    material = copy_ = material ? material->copy() : std::make_shared<Material>();
   return material;
 }
 

@@ -8,7 +8,7 @@ namespace mt::shapes {
 namespace {
 
 constexpr float creaseCosine = 0.68f;  // outlines that turn by more than about 47 degrees keep an edge
-constexpr int latheCornerSteps = 3;  // each is a whole ring of triangles
+constexpr int latheCornerSteps = 3;    // each is a whole ring of triangles
 constexpr int flatCornerSteps = 6;
 
 struct OutlinePoint {
@@ -214,7 +214,8 @@ Geometry lathe(Outline outline, float cornerRadius, int sides, float arc) {
   }
   tidy(outline);
   if (outline.size() < 2) throw Error("the outline has no length");
-  return revolve(withNormals(roundCorners(outline, cornerRadius, latheCornerSteps, closed), closed), sides, arc);
+  return revolve(withNormals(roundCorners(outline, cornerRadius, latheCornerSteps, closed), closed), sides,
+                 arc);
 }
 
 Geometry extrude(Outline outline, float depth, float cornerRadius) {

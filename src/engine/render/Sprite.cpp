@@ -16,8 +16,8 @@ Asset<Sprite> Sprite::load(const ResourceFile& file) {
   float scale = 0;
   Vec2 corner;
   Vec4& border = sprite->border;
-  facts >> sprite->size.x >> sprite->size.y >> scale >> corner.x >> corner.y >> border.x >> border.y >> border.z >>
-      border.w >> sprite->pivot.x >> sprite->pivot.y;
+  facts >> sprite->size.x >> sprite->size.y >> scale >> corner.x >> corner.y >> border.x >> border.y >>
+      border.z >> border.w >> sprite->pivot.x >> sprite->pivot.y;
   const Vec2 pixels = sprite->size * scale;
   if (!facts || pixels.x <= 0 || pixels.y <= 0) throw Error("{}: its sprite chunk is damaged", file.label);
   sprite->picture = Rect::between(corner / pixels, (corner + Vec2(header.width, header.height)) / pixels);

@@ -89,7 +89,9 @@ void CoverageTexture::clear() {
 
 Bitmap CoverageTexture::read() const {
   Bitmap bitmap(width(), height());
-  std::ranges::transform(coverage_, bitmap.pixels.begin(), [](std::uint8_t a) { return Pixel{255, 255, 255, a}; });
+  std::ranges::transform(coverage_, bitmap.pixels.begin(), [](std::uint8_t a) {
+    return Pixel{255, 255, 255, a};
+  });
   return bitmap;
 }
 
@@ -125,7 +127,8 @@ Bitmap RenderTexture::read() const {
 void RenderTexture::upload(GpuTexture& gpu) const {
   if (gpu.allocated) return;
   const Bitmap blank(width(), height());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               blank.pixels.data());
 }
 
 void Codec<Asset<Texture>>::read(const Value& value, Asset<Texture>& out, const Resolver&) {

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Frame.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/DrawFrame.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Quality.h"
@@ -26,7 +26,8 @@ struct ScreenCover {
 RunState<std::vector<ScreenCover>> covers;
 
 // They outlast the Draw phase, since a capture between frames must show them too.
-const FrameHook hook(Phase::Input, [] { covers->clear(); }, -100);
+const FrameHook hook(
+    Phase::Input, [] { covers->clear(); }, -100);
 
 struct Sorted {
   auto key() const { return std::tuple(layer, order, -distance, onSurface); }
@@ -46,7 +47,8 @@ std::vector<Sorted> gather(const Camera* camera) {
     const Drawable* surface = drawable->surface();
     const Drawable& placed = surface ? *surface : *drawable;
     if (!placed.running() || !placed.isShownBy(camera)) continue;
-    shown.push_back({drawable, placed.sortingLayer, drawable->sortingOrder + (surface ? surface->sortingOrder : 0),
+    shown.push_back({drawable, placed.sortingLayer,
+                     drawable->sortingOrder + (surface ? surface->sortingOrder : 0),
                      glm::dot(placed.sortingPoint(), ahead), surface != nullptr});
   }
   std::ranges::stable_sort(shown, {}, &Sorted::key);

@@ -10,8 +10,19 @@ namespace {
 
 // Changes one of three headlines every few seconds.
 struct TrendingBox : Component {
-  static constexpr std::array headlines{"Burgers", "Being a Dad", "Puns", "Ned Pruitt", "Hal Mercer", "Tan Pants", "Rook Tallow",
-                                        "Golfing", "Frolfing", "Building Things", "World War Z", "NCIS", "What is Pilar cooking?"};
+  static constexpr std::array headlines{"Burgers",
+                                        "Being a Dad",
+                                        "Puns",
+                                        "Ned Pruitt",
+                                        "Hal Mercer",
+                                        "Tan Pants",
+                                        "Rook Tallow",
+                                        "Golfing",
+                                        "Frolfing",
+                                        "Building Things",
+                                        "World War Z",
+                                        "NCIS",
+                                        "What is Pilar cooking?"};
   static constexpr float firstChange = 2, interval = 3;  // seconds
 
   static void describe(Type<TrendingBox>& type) {

@@ -13,6 +13,7 @@
 #include "engine/ui/TextField.h"
 #include "narrative/dialog/SayBox.h"
 #include "narrative/dialog/SayInput.h"
+#include "state/records/DateInfo.h"
 #include "story/commands/CastCommands.h"
 
 namespace mt {
@@ -34,10 +35,7 @@ Wait pauseFor(float duration) {
   return seconds(dialogInput && dialogInput->fastForward ? duration * fastForwardShare : duration);
 }
 
-std::string dadOfThisDate() {
-  const std::size_t date = scenes::active().find("Date");
-  return date == std::string::npos ? "" : scenes::active().substr(0, date);
-}
+std::string dadOfThisDate() { return DateInfo::forScene(scenes::active())->DadName; }
 
 }  // namespace
 

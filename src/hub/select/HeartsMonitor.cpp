@@ -8,11 +8,13 @@ namespace mt {
 REGISTER_COMPONENT(HeartsMonitor);
 
 void HeartsMonitor::describe(Type<HeartsMonitor>& type) {
-  type.field("hearts", &HeartsMonitor::hearts, required).field("fuckedParticles", &HeartsMonitor::fuckedParticles, required);
+  type.field("hearts", &HeartsMonitor::hearts, required)
+      .field("fuckedParticles", &HeartsMonitor::fuckedParticles, required);
 }
 
 void HeartsMonitor::SetHearts(const std::string& dadName) {
-  const int had = MainGameController::Instance()->currentGameState->dateHistory.CalculateDatesForDad(dadName) - 1;
+  const int had =
+      MainGameController::Instance()->currentGameState->dateHistory.CalculateDatesForDad(dadName) - 1;
   const bool sparkling = dadName == "Revovi" && DateHistory::IFuckedRevovi();
   for (int i = 0; i < int(hearts.size()); ++i) {
     hearts[i]->setActive(i < had && !sparkling);

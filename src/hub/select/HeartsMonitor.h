@@ -15,7 +15,8 @@ class HeartsMonitor : public Component {
   void SetHearts(const std::string& dadName);
 
   std::vector<Ref<Object>> hearts;
-  std::vector<Ref<Object>> fuckedParticles;  // Revovi's, in place of the hearts, if the player stayed till morning
+  std::vector<Ref<Object>>
+      fuckedParticles;  // Revovi's, in place of the hearts, if the player stayed till morning
 };
 
 }  // namespace mt

@@ -134,7 +134,8 @@ void GolfGame::EndHole() {
   if (!_exitToMenu) {
     TakeStoryExit();
   } else if (Level == golf::holeCount) {
-    ScoreScreen->BeginScoreScreen(golf::menuRank(_holeInOnes), [this] { swipeTo(ExitMenuScene, ExitMenuBlock); });
+    ScoreScreen->BeginScoreScreen(golf::menuRank(_holeInOnes),
+                                  [this] { swipeTo(ExitMenuScene, ExitMenuBlock); });
   }
   LastPoints = _holeInOnes;
   if (Level < int(_holes.size())) return Setup(Level, _paused, 0);

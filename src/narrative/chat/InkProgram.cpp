@@ -19,16 +19,24 @@ constexpr int deepestNesting = 200;
 constexpr int startOnlyFlag = 4;
 
 // Values and text never share an instruction, so the brackets around an expression need none.
-const std::map<std::string_view, Op> commands = {
-    {"ev", Op::Nothing},          {"/ev", Op::Nothing},
-    {"nop", Op::Nothing},         {"\n", Op::Newline},
-    {"<>", Op::Glue},             {"str", Op::BeginString},
-    {"/str", Op::EndString},      {"void", Op::Push},
-    {"pop", Op::Pop},             {"du", Op::Duplicate},
-    {"out", Op::Print},           {"->->", Op::TunnelReturn},
-    {"readc", Op::VisitsOfValue}, {"choiceCnt", Op::ChoiceCount},
-    {"visit", Op::SequenceStep},  {"seq", Op::Shuffle},
-    {"done", Op::Done},           {"end", Op::End}};
+const std::map<std::string_view, Op> commands = {{"ev", Op::Nothing},
+                                                 {"/ev", Op::Nothing},
+                                                 {"nop", Op::Nothing},
+                                                 {"\n", Op::Newline},
+                                                 {"<>", Op::Glue},
+                                                 {"str", Op::BeginString},
+                                                 {"/str", Op::EndString},
+                                                 {"void", Op::Push},
+                                                 {"pop", Op::Pop},
+                                                 {"du", Op::Duplicate},
+                                                 {"out", Op::Print},
+                                                 {"->->", Op::TunnelReturn},
+                                                 {"readc", Op::VisitsOfValue},
+                                                 {"choiceCnt", Op::ChoiceCount},
+                                                 {"visit", Op::SequenceStep},
+                                                 {"seq", Op::Shuffle},
+                                                 {"done", Op::Done},
+                                                 {"end", Op::End}};
 
 // The keys of instructions that name a variable, and of those that name a path.
 const std::map<std::string, Op> variableKeys = {{"VAR?", Op::Get}, {"VAR=", Op::Set}, {"temp=", Op::Declare}};
@@ -39,10 +47,10 @@ const std::map<std::string, Op> pathKeys = {{"->", Op::Divert},
                                             {"*", Op::Offer}};
 
 const std::map<std::string_view, std::string_view> unsupportedFeatures = {
-    {"f()", "functions"},     {"~ret", "functions"},    {"x()", "external functions"},
-    {"thread", "threads"},    {"#", "tags"},            {"^var", "ref parameters"},
-    {"list", "lists"},        {"rnd", "RANDOM"},        {"srnd", "SEED_RANDOM"},
-    {"turn", "TURNS"},        {"turns", "TURNS_SINCE"}};
+    {"f()", "functions"},  {"~ret", "functions"},   {"x()", "external functions"},
+    {"thread", "threads"}, {"#", "tags"},           {"^var", "ref parameters"},
+    {"list", "lists"},     {"rnd", "RANDOM"},       {"srnd", "SEED_RANDOM"},
+    {"turn", "TURNS"},     {"turns", "TURNS_SINCE"}};
 
 [[noreturn]] void refuse(const Json& item) {
   for (const auto& [token, feature] : unsupportedFeatures) {
@@ -82,7 +90,8 @@ class Assembler {
     for (const Branch& branch : branches) addBranch(*branch.content, branch.parent, branch.name, depth + 1);
   }
 
-  int addContainer(const Json& content, int parent, std::string name, int depth, std::vector<Branch>& branches) {
+  int addContainer(const Json& content, int parent, std::string name, int depth,
+                   std::vector<Branch>& branches) {
     if (depth > deepestNesting) throw Error("the story is nested too deeply");
     if (!content.is_array() || content.empty() || !(content.back().is_null() || content.back().is_object())) {
       throw Error("a container is damaged");
@@ -149,7 +158,8 @@ class Assembler {
       if (!item.contains(key)) continue;
       const bool byVariable = (op == Op::Divert || op == Op::Tunnel) && item.value("var", false);
       if (!byVariable) paths_.emplace_back(program_.code.size(), item[key]);
-      return {.op = op, .text = item[key], .conditional = item.value("c", false), .flags = item.value("flg", 0)};
+      return {
+          .op = op, .text = item[key], .conditional = item.value("c", false), .flags = item.value("flg", 0)};
     }
     refuse(item);
   }
@@ -181,7 +191,9 @@ class Assembler {
 
 }  // namespace
 
-std::shared_ptr<InkProgram> InkProgram::load(const ResourceFile& file) { return parse(file.read(), file.label); }
+std::shared_ptr<InkProgram> InkProgram::load(const ResourceFile& file) {
+  return parse(file.read(), file.label);
+}
 
 std::shared_ptr<InkProgram> InkProgram::parse(std::string_view json, const std::string& label) {
   auto program = std::make_shared<InkProgram>();

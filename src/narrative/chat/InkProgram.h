@@ -61,7 +61,7 @@ struct InkProgram : Resource {
 
     std::string path;  // for messages
     int parent = none;
-    int start = 0;                  // the address after its Enter
+    int start = 0;                   // the address after its Enter
     bool countsAtStartOnly = false;  // a visit is a pass over its start, not an arrival from outside
     std::vector<InkTarget> items;
     std::map<std::string, int> named;  // containers

@@ -57,7 +57,8 @@ std::vector<std::string> InkStory::currentChoices() const {
 }
 
 void InkStory::choose(std::size_t index) {
-  if (index >= currentChoices().size()) throw Error("{}:1: choice {} is not on offer", program_->label, index);
+  if (index >= currentChoices().size())
+    throw Error("{}:1: choice {} is not on offer", program_->label, index);
   take(choices_[index]);
   runAhead();
 }
@@ -83,33 +84,59 @@ void InkStory::run() {
 
 void InkStory::execute(const Instruction& instruction) {
   switch (instruction.op) {
-    case Op::Nothing: return;
-    case Op::Enter: return void(++visits_[instruction.container]);
-    case Op::Write: return output_.write(instruction.text);
-    case Op::Newline: return output_.newline();
-    case Op::Glue: return output_.glue();
-    case Op::BeginString: return output_.beginString();
-    case Op::EndString: return stack_.push_back(output_.endString());
-    case Op::Push: return stack_.push_back(instruction.value);
-    case Op::PushTarget: return stack_.push_back(*instruction.target);
-    case Op::Pop: return void(pop());
-    case Op::Duplicate: return duplicate();
-    case Op::Print: return output_.write(inkText(pop()));
-    case Op::Calculate: return calculate(instruction.text);
-    case Op::Get: return stack_.push_back(variable(instruction.text));
-    case Op::Declare: return void(frames_.back().temporaries[instruction.text] = pop());
-    case Op::Set: return assign(instruction.text);
+    case Op::Nothing:
+      return;
+    case Op::Enter:
+      return void(++visits_[instruction.container]);
+    case Op::Write:
+      return output_.write(instruction.text);
+    case Op::Newline:
+      return output_.newline();
+    case Op::Glue:
+      return output_.glue();
+    case Op::BeginString:
+      return output_.beginString();
+    case Op::EndString:
+      return stack_.push_back(output_.endString());
+    case Op::Push:
+      return stack_.push_back(instruction.value);
+    case Op::PushTarget:
+      return stack_.push_back(*instruction.target);
+    case Op::Pop:
+      return void(pop());
+    case Op::Duplicate:
+      return duplicate();
+    case Op::Print:
+      return output_.write(inkText(pop()));
+    case Op::Calculate:
+      return calculate(instruction.text);
+    case Op::Get:
+      return stack_.push_back(variable(instruction.text));
+    case Op::Declare:
+      return void(frames_.back().temporaries[instruction.text] = pop());
+    case Op::Set:
+      return assign(instruction.text);
     case Op::Divert:
-    case Op::Tunnel: return divert(instruction);
-    case Op::TunnelReturn: return leaveTunnel(instruction);
-    case Op::Offer: return offer(instruction);
-    case Op::ChoiceCount: return stack_.push_back(int(choices_.size()));
-    case Op::VisitsOfTarget: return stack_.push_back(visits_[instruction.target->container]);
-    case Op::VisitsOfValue: return stack_.push_back(visits_[asTarget(pop()).container]);
-    case Op::SequenceStep: return stack_.push_back(visits_[instruction.container] - 1);
-    case Op::Shuffle: return shuffle(instruction.container);
-    case Op::Done: return halt(true);
-    case Op::LooseEnd: return halt(false);
+    case Op::Tunnel:
+      return divert(instruction);
+    case Op::TunnelReturn:
+      return leaveTunnel(instruction);
+    case Op::Offer:
+      return offer(instruction);
+    case Op::ChoiceCount:
+      return stack_.push_back(int(choices_.size()));
+    case Op::VisitsOfTarget:
+      return stack_.push_back(visits_[instruction.target->container]);
+    case Op::VisitsOfValue:
+      return stack_.push_back(visits_[asTarget(pop()).container]);
+    case Op::SequenceStep:
+      return stack_.push_back(visits_[instruction.container] - 1);
+    case Op::Shuffle:
+      return shuffle(instruction.container);
+    case Op::Done:
+      return halt(true);
+    case Op::LooseEnd:
+      return halt(false);
     case Op::End:
       choices_.clear();
       fallback_.reset();
@@ -154,7 +181,8 @@ void InkStory::offer(const Instruction& instruction) {
   const std::string startText = has(InkProgram::HasStartText) ? inkText(pop()) : "";
   if (!allowed || (has(InkProgram::OnceOnly) && visits_[instruction.target->container] > 0)) return;
 
-  Choice choice{std::string(trim(startText + bracketText)), *instruction.target, instruction.container, frames_};
+  Choice choice{std::string(trim(startText + bracketText)), *instruction.target, instruction.container,
+                frames_};
   if (!has(InkProgram::IsFallback)) {
     choices_.push_back(std::move(choice));
   } else if (!fallback_) {
@@ -171,7 +199,8 @@ void InkStory::take(Choice choice) {
 
 void InkStory::halt(bool intended) {
   if (choices_.empty() && fallback_) return take(*fallback_);
-  if (choices_.empty() && !intended) throw Error("the story has a loose end: it needs a divert, a choice or -> END");
+  if (choices_.empty() && !intended)
+    throw Error("the story has a loose end: it needs a divert, a choice or -> END");
   running_ = false;
 }
 
@@ -181,8 +210,8 @@ void InkStory::calculate(const std::string& name) {
   stack_.push_back(inkCalculate(name, operands));
 }
 
-// Each round deals every element once. The order is the same in every reading, so a chat that is laid out again
-// says what it said the first time.
+// Each round deals every element once. The order is the same in every reading, so a chat that is laid out
+// again says what it said the first time.
 void InkStory::shuffle(int container) {
   const int count = expect<int>(pop(), "a count");
   const int step = expect<int>(pop(), "a count");

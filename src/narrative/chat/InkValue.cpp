@@ -38,7 +38,8 @@ std::int64_t remainderOf(std::int64_t a, std::int64_t b) { return a % b; }
 float remainderOf(float a, float b) { return std::fmod(a, b); }
 
 int truncated(float value) {
-  if (!(std::abs(value) < float(std::numeric_limits<int>::max()))) throw Error("{} is no whole number", value);
+  if (!(std::abs(value) < float(std::numeric_limits<int>::max())))
+    throw Error("{} is no whole number", value);
   return int(value);
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 struct AnimationAudioArray : Component {
   static void describe(Type<AnimationAudioArray>& type) {
-    type.field("clips", &AnimationAudioArray::clips).method("PlayAudioClip", &AnimationAudioArray::PlayAudioClip);
+    type.field("clips", &AnimationAudioArray::clips)
+        .method("PlayAudioClip", &AnimationAudioArray::PlayAudioClip);
   }
 
   void PlayAudioClip(int index) {
@@ -21,7 +22,9 @@ REGISTER_COMPONENT(AnimationAudioArray);
 
 // Plays each time that it is enabled.
 struct AnimationPlaySound : Component {
-  static void describe(Type<AnimationPlaySound>& type) { type.field("soundClip", &AnimationPlaySound::soundClip, required); }
+  static void describe(Type<AnimationPlaySound>& type) {
+    type.field("soundClip", &AnimationPlaySound::soundClip, required);
+  }
 
   void onEnable() override { object().get<AudioSource>()->playOneShot(soundClip); }
 

@@ -31,7 +31,8 @@ void ImageFillController::onUpdate() {
 }
 
 void ImageNullDisable::describe(Type<ImageNullDisable>& type) {
-  type.field("image", &ImageNullDisable::image).field("defaultAlternative", &ImageNullDisable::defaultAlternative);
+  type.field("image", &ImageNullDisable::image)
+      .field("defaultAlternative", &ImageNullDisable::defaultAlternative);
 }
 
 void ImageNullDisable::onLateUpdate() {

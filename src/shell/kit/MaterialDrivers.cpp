@@ -30,7 +30,9 @@ struct ScrollGround : Component {
   static void describe(Type<ScrollGround>& type) { type.field("scrollSpeed", &ScrollGround::scrollSpeed); }
 
   void onStart() override { rend = object().get<Renderer>(); }
-  void onUpdate() override { rend->ownMaterial()->setTextureOffset("_MainTex", {time::now() * scrollSpeed, 0}); }
+  void onUpdate() override {
+    rend->ownMaterial()->setTextureOffset("_MainTex", {time::now() * scrollSpeed, 0});
+  }
 
   float scrollSpeed = 0.5f;  // tiles a second
   Ref<Renderer> rend;
@@ -105,7 +107,8 @@ struct TonesShaderMediatorShared : Component {
   void setTiling(float tiles) { ruz->setFloat("_Tiling", tiles); }
   void setUV(Vec2 shift) { ruz->setVector("_UV", Vec4(shift, 0, 0)); }
 
-  bool controlRotation = false, controlTiling = false, controlColor1 = false, controlColor2 = false, controlUV = false;
+  bool controlRotation = false, controlTiling = false, controlColor1 = false, controlColor2 = false,
+       controlUV = false;
   float rotation = 0;  // radians
   float tiling = 0;
   Color color1, color2;

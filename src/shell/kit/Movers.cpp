@@ -13,9 +13,13 @@ namespace {
 
 // Hangs a rectangle straight below its parent, however that turns.
 struct IgnoreParentRotation : Component {
-  static void describe(Type<IgnoreParentRotation>& type) { type.field("rect", &IgnoreParentRotation::rect, required); }
+  static void describe(Type<IgnoreParentRotation>& type) {
+    type.field("rect", &IgnoreParentRotation::rect, required);
+  }
 
-  void onUpdate() override { rect->transform().setPosition(rect->transform().parent()->position() - axis::up * 10.0f); }
+  void onUpdate() override {
+    rect->transform().setPosition(rect->transform().parent()->position() - axis::up * 10.0f);
+  }
 
   Ref<UiRect> rect;
 };
@@ -114,7 +118,8 @@ REGISTER_COMPONENT(MoveToObject);
 // Leans towards the pointer while the camera is near.
 struct Parallaxer : Component {
   static void describe(Type<Parallaxer>& type) {
-    type.field("TargetCamera", &Parallaxer::TargetCamera, required).field("CameraRange", &Parallaxer::CameraRange);
+    type.field("TargetCamera", &Parallaxer::TargetCamera, required)
+        .field("CameraRange", &Parallaxer::CameraRange);
     type.field("depth", &Parallaxer::depth).field("speed", &Parallaxer::speed);
   }
 

@@ -46,7 +46,8 @@ void screenShake::onEnable() {
 }
 
 void screenShake::onUpdate() {
-  camTransform->setLocalPosition(shake > 0 ? originalPos + random::insideUnitSphere() * shakeAmount : originalPos);
+  camTransform->setLocalPosition(shake > 0 ? originalPos + random::insideUnitSphere() * shakeAmount
+                                           : originalPos);
   shake = std::max(shake - time::delta() * decreaseFactor, 0.0f);
 }
 

@@ -20,7 +20,9 @@ struct ResetScroll : Component {
 REGISTER_COMPONENT(ResetScroll);
 
 struct BlinkCanvasGroupAlpha : Component {
-  static void describe(Type<BlinkCanvasGroupAlpha>& type) { type.field("blinkRate", &BlinkCanvasGroupAlpha::blinkRate); }
+  static void describe(Type<BlinkCanvasGroupAlpha>& type) {
+    type.field("blinkRate", &BlinkCanvasGroupAlpha::blinkRate);
+  }
 
   void onStart() override { lastBlinkTime = time::now(); }
 

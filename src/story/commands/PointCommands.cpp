@@ -16,8 +16,8 @@ REGISTER_COMMAND(CheckStanding, "CheckStanding");
 REGISTER_COMMAND(EmitDadStat, "EmitDadStat");
 
 std::array<DadPointsCommand::DadStat*, 5> DadPointsCommand::events() {
-  return {&AddDad::DadPointsEvent, &AddZidod::DadPointsEvent, &AddBad::DadPointsEvent, &AddBaddy::DadPointsEvent,
-          &AddNad::DadPointsEvent};
+  return {&AddDad::DadPointsEvent, &AddZidod::DadPointsEvent, &AddBad::DadPointsEvent,
+          &AddBaddy::DadPointsEvent, &AddNad::DadPointsEvent};
 }
 
 void DadPointsCommand::OnEnter(StoryCursor&) const {

@@ -162,7 +162,8 @@ TEST_F(Drawing, ALineHasItsWidthAndATrailItsLifetime) {
 }
 
 TEST_F(Drawing, ParticlesComeByRateAndBurstAndRunOut) {
-  loadFlat("- {name: A, ParticleSystem: {rate: 20, bursts: [{count: 5}, {time: 0.5, count: 7}], lifetime: 2}}");
+  loadFlat(
+      "- {name: A, ParticleSystem: {rate: 20, bursts: [{count: 5}, {time: 0.5, count: 7}], lifetime: 2}}");
   const auto system = findFirst<ParticleSystem>();
   run(16);
   EXPECT_EQ(system->particleCount(), 10);
@@ -192,7 +193,8 @@ TEST_F(Drawing, ParticlesFallWithTheirObjectUnlessInWorldSpace) {
 }
 
 TEST_F(Drawing, ParticlesUnderACanvasAreDrawnOverIt) {
-  loadFlat("- {name: Panel, children: [{name: A, position: [50, 50], ParticleSystem: {size: 20, color: gold}}]}");
+  loadFlat(
+      "- {name: Panel, children: [{name: A, position: [50, 50], ParticleSystem: {size: 20, color: gold}}]}");
   findObject("Panel")->add<Board>().sortingOrder = 7;
   findFirst<ParticleSystem>()->emit(1);
   EXPECT_TRUE(shows(50, 50, gold));

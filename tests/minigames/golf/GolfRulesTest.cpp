@@ -28,7 +28,8 @@ TEST(GolfRules, TheFirstExitThatAppliesIsTaken) {
   const struct {
     int holes, points, before;
     const char* block;
-  } cases[] = {{3, 2, 1, ""}, {4, 3, 2, "high"}, {4, 2, 1, "sunk"}, {4, 2, 2, ""}, {5, 2, 2, "missed"}, {5, 3, 2, ""}};
+  } cases[] = {{3, 2, 1, ""}, {4, 3, 2, "high"},   {4, 2, 1, "sunk"},
+               {4, 2, 2, ""}, {5, 2, 2, "missed"}, {5, 3, 2, ""}};
   for (const auto& c : cases) {
     const TransitionSelect* exit = findTransition(exits, c.holes, c.points, c.before);
     EXPECT_EQ(exit ? exit->FlowChartBlock : "", c.block) << c.holes << " holes, " << c.points << " points";
