@@ -6,8 +6,8 @@
 
 namespace mt {
 
-std::string clockText(float secondsLeft) {
-  const int whole = std::max(int(secondsLeft), 0);
+std::string clockText(float seconds) {
+  const int whole = std::max(int(seconds), 0);
   return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 

@@ -5,6 +5,6 @@
 namespace mt {
 
 // "1:05", rounded down and never below "0:00".
-std::string clockText(float secondsLeft);
+std::string clockText(float seconds);
 
 }  // namespace mt

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
+#include "minigames/frame/ClockText.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "minigames/radio/RadioHandsController.h"
 #include "narrative/StoryFlowchart.h"
@@ -111,7 +112,7 @@ void RadioChecklist::onLateUpdate() {
   wireTick->setActive(radio->wire);
   gumTick->setActive(radio->gum);
   powerPrompt->setActive(radio->radioReady && !radio->ending());
-  if (!radio->ending()) clock->setText(std::to_string(int(radio->elapsed())));
+  if (!radio->ending()) clock->setText(clockText(radio->elapsed()));
 }
 
 }  // namespace mt
