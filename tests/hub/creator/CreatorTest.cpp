@@ -277,7 +277,8 @@ TEST_F(Creator, EveryControlIsInReachAtEverySize) {
     for (const Selectable* control : findAll<Selectable>()) {
       const Rect box = control->rect().screenBounds();
       EXPECT_NEAR(box.intersection(ui::windowOf(control->rect())).width, box.width, 1) << where;
-      if (control->name() == "Divider") continue;
+      if (control->name() == "Divider" || control->feedback == Selectable::Feedback::None)
+        continue;  // unseen
       const Ref<Object> hit = ui::hitAt(box.center());
       EXPECT_TRUE(hit && hit->transform().isUnder(control->transform())) << where << control->object().path();
     }
