@@ -15,8 +15,8 @@ Vorov (thinking): So are we all. But I am late, and you are owed an account. I h
 Vorov (neutral): It began at noon, when the galley ran out of milk. I set forth for the corner shop alone, on foot, against advice.
 Vorov (concerned): The pavement lay flat calm. Too calm. And then, off the chemist's, the sky turned the colour of a bad mussel...
 : He pauses, one hand on the rail. The tiki bar stops serving in twenty minutes.
-* "Don't tell me you went on. In that?" -> STORM
 * "What kind of milk?" -> MILK
+* "Don't tell me you went on. In that?" -> STORM
 * "Could we skip to the end? I'm starving." -> HURRY
 
 == STORM
@@ -54,8 +54,8 @@ Vorov (thinking): A navigator who never went aboard. That's the saddest thing I'
 Vorov (shy): Habit. For the twins. Ivi always walked on my left and Ozo on my right, so I called them Port and Starboard.
 Vorov (smile): One of everything in each pocket, or there was mutiny. They're nineteen now. At college, down the line.
 : The barman, who has seen this before, lays one spare cocktail cherry on a napkin. It's the last in the jar.
-* Cut it exactly in half. One for each pocket. -> HALVE
 * "You have it, Captain." -> OFFER
+* Cut it exactly in half. One for each pocket. -> HALVE
 * "Do they know you still do that?" -> GROWN
 
 == HALVE
@@ -102,9 +102,9 @@ Vorov (bigsmile): The way you addressed that ball! The things you called it afte
 : There is sand in my shoe and a stitch in my side. I can't think when I last did something with no use to it at all.
 : He tots up the card with a tiny pencil. I can see from here that he has given himself a stroke too many on the last.
 Vorov (inquisitive): All in order, purser? Sign at the bottom.
-* "You've padded your score. Put it right." -> AUDIT
 * Sign it "Admiral". -> SIGN
 * Quietly add two strokes to your own. -> PAD
+* "You've padded your score. Put it right." -> AUDIT
 
 == AUDIT
 AddZidod Vorov
@@ -144,9 +144,9 @@ Vorov (neutral): That's all. It's the only short story I have.
 You: Did they keep asking?
 Vorov (concerned): For two summers. Then one day they were very tactful about it, and I'd have given anything for the nagging back.
 : The ladder is right there. So is the receipt book.
-* Open the ledger and renew the loan. -> RENEW
-* "It's a very good plank." -> PLANK
 * "Children forget these things. They'll have let it go." -> FORGOT
+* "It's a very good plank." -> PLANK
+* Open the ledger and renew the loan. -> RENEW
 
 == RENEW
 AddZidod Vorov

@@ -118,9 +118,10 @@ fade garden_done
 : Five to six. The concrete has set. Vudiv stands with his back to the bench and his toes curled over the edge of the lawn.
 Vudiv (uncomfortable): How's it go? Is it knees first? I've lost the knack. I'm going to miss.
 sound phone
+: The phone goes off in his hand, and he nearly throws it in a hole.
 Vudiv (surprised): She's early. She gets that from me.
 Vudiv (sad): I can't, Twelve. If somebody says it I'll bolt, and if nobody says it I'll stand here till I'm ninety.
-: The phone rings in his hand. It has perhaps five rings left.
+: It has perhaps five rings left.
 * Say it for him, gently. "You'd better sit down." -> SAYIT
 * "On three. One, two..." -> COUNT
 * Sit down yourself, and leave room. -> ROOM

@@ -111,7 +111,7 @@ TEST_P(AnyInput, WorksTheTitleTheOptionsThePauseMenuAndADate) {
   press("SAVE");
   EXPECT_TRUE(files::exists(save));
   press("Option2");
-  game.until("text \"I sailed for whole\"");
+  game.until("text \"Drizzle from three sides\"");
   pause();
   press("ToTitle");
   press("TitlePrompt/MenuRoot/BTN wrapper/Secondary Button");

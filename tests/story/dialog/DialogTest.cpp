@@ -52,7 +52,7 @@ TEST_F(Dialog, ThePressThatChoosesDoesNotAlsoSkipTheAnswer) {
               wait 4
               release key Return
               wait 1
-              expect text "Drizzle from three sides")");
+              expect text "I sailed for whole")");
 }
 
 TEST_F(Dialog, FastForwardQuickensAndStopsAtAChoice) {

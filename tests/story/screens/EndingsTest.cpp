@@ -128,7 +128,9 @@ TEST_F(Endings, TheSeventhPictureBringsTheBarbecueOnce) {
 
 TEST_F(Endings, ANameWithoutAPictureUnlocksNothing) {
   endAs("Roda", "Roda_Good");
-  game.run("scene Pinup \n until text \"Back in five minutes\" within 2");
+  game.run(R"(scene Pinup
+              until text "Back in five minutes" within 2
+              expect Image@Picture.sprite == "Image/Pinups/Default")");
   EXPECT_THAT(controller().GlobalSave().PortraitsUnlocked, IsEmpty());
 }
 
