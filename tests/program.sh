@@ -41,3 +41,10 @@ grep -q SayCommand "$scratch/log" || fail "the keys never reached the story: $(t
 grep -q "$scratch/usr/share/measure-twice/content" "$scratch/calls" || fail "it did not use the installed content"
 ! grep '^error:' "$scratch/log" || fail "it logged errors"
 ! grep AF_INET "$scratch/calls" || fail "it opened a network socket"
+[ -e /dev/snd ] || grep -q "There is no sound card; playing in silence" "$scratch/log" || fail "no word of the silence"
+
+# With no scene before it to fall back on, a broken first scene stops the game and is named.
+sed -i 's/FadeImage: Cover/FadeImage: Nothing/' "$scratch/usr/share/measure-twice/content/scenes/shell/Splash.yaml"
+! reason=$(timeout 30 "$game" 2>&1) || fail "it started with a broken first scene"
+[[ $reason == *'scenes/shell/Splash.yaml:2: unknown object "Nothing"'*'(object Splash)'*'cannot start'* ]] ||
+  fail "of a broken first scene it said: $reason"
