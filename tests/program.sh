@@ -19,7 +19,7 @@ done
 # A PNG's width and height, big-endian, from byte 16: the folder promises 256x256.
 [ "$(od -An -tx1 -j16 -N8 "$scratch/usr/share/icons/hicolor/256x256/apps/measure-twice.png" | tr -d ' ')" = \
   0000010000000100 ] || fail "the icon is not 256x256"
-find "$scratch/usr" -name '.*' | grep -q . && fail "hidden build files were installed"
+[ -z "$(find "$scratch/usr" -name '.*')" ] || fail "hidden build files were installed"
 
 [[ $("$game" --version) == "Measure Twice "* ]] || fail "no version"
 [[ $("$game" --help) == *--fullscreen* ]] || fail "no help"
