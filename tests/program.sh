@@ -16,6 +16,10 @@ game=$scratch/usr/bin/measure-twice
 for file in applications/measure-twice.desktop icons/hicolor/256x256/apps/measure-twice.png; do
   [ -s "$scratch/usr/share/$file" ] || fail "$file was not installed"
 done
+# A PNG's width and height, big-endian, from byte 16: the folder promises 256x256.
+[ "$(od -An -tx1 -j16 -N8 "$scratch/usr/share/icons/hicolor/256x256/apps/measure-twice.png" | tr -d ' ')" = \
+  0000010000000100 ] || fail "the icon is not 256x256"
+[ -z "$(find "$scratch/usr" -name '.*')" ] || fail "hidden build files were installed"
 
 [[ $("$game" --version) == "Measure Twice "* ]] || fail "no version"
 [[ $("$game" --help) == *--fullscreen* ]] || fail "no help"
@@ -37,3 +41,10 @@ grep -q SayCommand "$scratch/log" || fail "the keys never reached the story: $(t
 grep -q "$scratch/usr/share/measure-twice/content" "$scratch/calls" || fail "it did not use the installed content"
 ! grep '^error:' "$scratch/log" || fail "it logged errors"
 ! grep AF_INET "$scratch/calls" || fail "it opened a network socket"
+[ -e /dev/snd ] || grep -q "There is no sound card; playing in silence" "$scratch/log" || fail "no word of the silence"
+
+# With no scene before it to fall back on, a broken first scene stops the game and is named.
+sed -i 's/FadeImage: Cover/FadeImage: Nothing/' "$scratch/usr/share/measure-twice/content/scenes/shell/Splash.yaml"
+! reason=$(timeout 30 "$game" 2>&1) || fail "it started with a broken first scene"
+[[ $reason == *'scenes/shell/Splash.yaml:2: unknown object "Nothing"'*'(object Splash)'*'cannot start'* ]] ||
+  fail "of a broken first scene it said: $reason"

@@ -5,6 +5,12 @@ namespace {
 
 using Singletons = RunFixture;
 
+struct Curious : SingletonDad<Curious> {
+  void onCreate() override { seen = Instance().get(); }
+  Curious* seen = nullptr;
+};
+REGISTER_COMPONENT(Curious);
+
 TEST_F(Singletons, AreMadeOnceAndOutliveScenes) {
   const auto first = MainGameController::Instance();
   scenes::loadText("[]");
@@ -25,6 +31,13 @@ TEST_F(Singletons, OnlyTheTransitionComesBackAfterItIsDestroyed) {
   wait(frameLength);
   EXPECT_FALSE(MainGameController::Instance());
   EXPECT_TRUE(TransitionManager::Instance());
+}
+
+TEST_F(Singletons, ACreationHandlerThatAsksFindsTheOneBeingMade) {
+  const auto made = Curious::Instance();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->seen, made.get());
+  EXPECT_THAT(findAll<Curious>(), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Error.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunState.h"
@@ -71,9 +72,13 @@ void Application::run() {
   constexpr auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
   auto due = Clock::now();
   auto previous = due - period;
-  while (!status->quitting) {
+  for (bool first = true; !status->quitting; first = false) {
     const auto now = Clock::now();
     frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+    // A broken later scene leaves the one before running; a broken first one would leave a black window.
+    if (first && !currentOptions.firstScene.empty() && scenes::active().empty()) {
+      throw Error("The game cannot start: its first scene, {}, is broken", currentOptions.firstScene);
+    }
     due = std::max(due + period, Clock::now());
     std::this_thread::sleep_until(due);
   }

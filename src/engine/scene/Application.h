@@ -34,7 +34,8 @@ class Application {
   ~Application();
 
   void frame(float realSeconds);
-  // Frames by the clock, at most 60 a second, until quit is asked for.
+  // Frames by the clock, at most 60 a second, until quit is asked for. Throws Error when the first scene is
+  // broken.
   void run();
 
  private:
