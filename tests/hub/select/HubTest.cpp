@@ -110,11 +110,15 @@ TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
       {"<?mood good?><a><b><post by='One'>Hi</post></b><post image='../none'/></a>", 7},
       {"<!DOCTYPE a [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><post>&x;</post>", 6},
       {"<posts><post>torn", 5},
+      {nullptr, 5},  // no file at all
   };
   for (const auto& [xml, posts] : cases) {
-    copy.write("text/XML/feed.xml", xml);
+    if (xml)
+      copy.write("text/XML/feed.xml", xml);
+    else
+      fs::remove(fs::path(copy.path()) / "text/XML/feed.xml");
     Driver game({.scene = "Blank", .contentDir = copy.path()});
-    if (posts == 5) game.allow("feed.xml");
+    if (posts == 5) game.allow("feed");
     game.run("scene ShittyLevelSelect \n expect not text \"root:\"");
     EXPECT_EQ(findAll<RizOdazPost>().size(), posts);
     EXPECT_EQ(game.logged("<?mood good?>") && game.logged("END</b>"), posts == 7);
