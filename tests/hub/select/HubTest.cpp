@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
 #include "hub/feed/RizOdazPost.h"
 #include "playtest/Driver.h"
 #include "playtest/TemporaryFolder.h"
@@ -100,6 +102,19 @@ TEST_F(Hub, EveryPageAndProfileFitsAtEveryTextSize) {
       game.run(fmt::format("click Thumbs/{} \n wait 1 \n expect not overflow \n click Back \n wait 1", dad));
     }
   }
+}
+
+TEST_F(Hub, TrendingTopicsComeAndGoButNeverStandTwice) {
+  arriveAfter({});
+  std::set<std::string> topics;
+  for (int change = 0; change < 30; ++change) {
+    game.wait(3);
+    std::set<std::string> shown;
+    for (const char* slot : {"First", "Second", "Third"}) shown.insert(findObject(slot)->get<Text>()->text);
+    EXPECT_EQ(shown.size(), 3u);
+    topics.insert(shown.begin(), shown.end());
+  }
+  EXPECT_GE(topics.size(), 10u);
 }
 
 TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
