@@ -1,6 +1,9 @@
 // The small parts of the hub's pages. Only the scene uses them, so they have no header.
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
@@ -35,10 +38,15 @@ struct TrendingBox : Component {
     every(firstChange, interval, [this] { LaunchProjectile(); });
   }
 
+  // A topic already on show is not dealt again, or the box would read "NCIS, NCIS".
   void LaunchProjectile() {
     const std::array slots{headline1, headline2, headline3};
-    Text& slot = *random::pick(slots);
-    slot.text = random::pick(headlines);
+    std::vector<std::string_view> fresh;
+    for (const char* topic : headlines) {
+      if (std::ranges::none_of(slots, [&](const Ref<Text>& shown) { return shown->text == topic; }))
+        fresh.push_back(topic);
+    }
+    random::pick(slots)->text = random::pick(fresh);
   }
 
   Ref<Text> headline1, headline2, headline3;

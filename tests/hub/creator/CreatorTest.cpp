@@ -49,6 +49,13 @@ class Creator : public testing::Test {
   void confirm(const std::string& scene = "NewHouse") {
     game.run(fmt::format("click Confirm\nuntil scene {} within 8", scene));
   }
+  // Reads on in the first house until his picture stands on the stage, and tells whether it is `picture`.
+  bool onStage(const Asset<Texture>& picture) {
+    game.run("read first until text \"Who has them?\"");
+    return std::ranges::any_of(findAll<Image>(),
+                               [&](const Image* image) { return image->texture == picture; });
+  }
+  bool heIsOnStage() { return onStage(run().ririrodTexture()); }
   void reloadSave() {
     game.run("restart\nwait 0.1");
     controller().LoadInitialSave();
@@ -81,6 +88,7 @@ TEST_F(Creator, ADadBuiltByMouseIsSavedWithHisPicture) {
   const Color skin = part("head").mainColor, hair = part("hair").mainColor;
   typeName("Adad", "Dunwood");  // A and D are steering keys elsewhere
   confirm();
+  EXPECT_TRUE(heIsOnStage());
 
   reloadSave();
   EXPECT_EQ(run().stringBrackleVars["PlayerName"], "Adad Dunwood");
@@ -114,6 +122,7 @@ TEST_F(Creator, ByFingerAloneHeIsNamedOnTheLetterGrid) {
     game.run(fmt::format("tap \"{}\"", control));
   }
   game.until("scene NewHouse", 8);
+  EXPECT_TRUE(heIsOnStage());
   EXPECT_EQ(run().stringBrackleVars["PlayerName"], "J-P De McGo");
   EXPECT_EQ(savedStyle("glasses"), "circular");
 }
@@ -134,6 +143,7 @@ TEST_F(Creator, ByControllerAlone) {
   EXPECT_EQ(focus(), "LastName");
   press("pad", {"a", "a", "dpdown", "dpdown", "dpdown", "dpdown", "dpright", "a"});
   game.until("scene NewHouse", 8);
+  EXPECT_TRUE(heIsOnStage());
   EXPECT_EQ(run().stringBrackleVars["PlayerName"], "Ab A");
   EXPECT_EQ(savedStyle("hair"), "bun");
   EXPECT_EQ(run().ririrod.GetHairColor(), resources::load<Palette>("Hair")->colors[0]);
@@ -148,6 +158,7 @@ TEST_F(Creator, ByKeyboardAloneArrowsLeaveANameOnlyAtItsEnds) {
   EXPECT_EQ(focus(), "FirstName");
   press("key", {"Right", "Return", "Return"});
   game.until("scene NewHouse", 8);
+  EXPECT_TRUE(heIsOnStage());
   EXPECT_EQ(run().stringBrackleVars["PlayerName"], "Al McDad");
   EXPECT_EQ(savedStyle("bod"), "slim");
 }
@@ -179,17 +190,8 @@ TEST_F(Creator, PickersAgreeWithTheDadAndWithEachOther) {
 }
 
 TEST_F(Creator, TheStageShowsTheDefaultDadUntilOneIsBuilt) {
-  const auto onStage = [&](const Asset<Texture>& picture) {
-    game.run("read first until text \"Who has them?\"");
-    return std::ranges::any_of(findAll<Image>(),
-                               [&](const Image* image) { return image->texture == picture; });
-  };
   game.run("scene NewHouse");
   EXPECT_TRUE(onStage(Texture::named("Image/Dad/default")));
-  game.run("scene BuildADad");
-  typeName("Gus", "Plumb");
-  confirm();
-  EXPECT_TRUE(onStage(run().ririrodTexture()));
 }
 
 TEST_F(Creator, MinigameHandsTakeHisSkinTone) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
 #include "hub/feed/RizOdazPost.h"
 #include "playtest/Driver.h"
 #include "playtest/TemporaryFolder.h"
@@ -102,6 +104,19 @@ TEST_F(Hub, EveryPageAndProfileFitsAtEveryTextSize) {
   }
 }
 
+TEST_F(Hub, TrendingTopicsComeAndGoButNeverStandTwice) {
+  arriveAfter({});
+  std::set<std::string> topics;
+  for (int change = 0; change < 30; ++change) {
+    game.wait(3);
+    std::set<std::string> shown;
+    for (const char* slot : {"First", "Second", "Third"}) shown.insert(findObject(slot)->get<Text>()->text);
+    EXPECT_EQ(shown.size(), 3u);
+    topics.insert(shown.begin(), shown.end());
+  }
+  EXPECT_GE(topics.size(), 10u);
+}
+
 TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
   namespace fs = std::filesystem;
   const TemporaryFolder copy;
@@ -110,11 +125,15 @@ TEST(Feed, SamplePostsShowWhateverTheFileHolds) {
       {"<?mood good?><a><b><post by='One'>Hi</post></b><post image='../none'/></a>", 7},
       {"<!DOCTYPE a [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><post>&x;</post>", 6},
       {"<posts><post>torn", 5},
+      {nullptr, 5},  // no file at all
   };
   for (const auto& [xml, posts] : cases) {
-    copy.write("text/XML/feed.xml", xml);
+    if (xml)
+      copy.write("text/XML/feed.xml", xml);
+    else
+      fs::remove(fs::path(copy.path()) / "text/XML/feed.xml");
     Driver game({.scene = "Blank", .contentDir = copy.path()});
-    if (posts == 5) game.allow("feed.xml");
+    if (posts == 5) game.allow("feed");
     game.run("scene ShittyLevelSelect \n expect not text \"root:\"");
     EXPECT_EQ(findAll<RizOdazPost>().size(), posts);
     EXPECT_EQ(game.logged("<?mood good?>") && game.logged("END</b>"), posts == 7);

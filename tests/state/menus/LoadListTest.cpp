@@ -60,5 +60,19 @@ TEST_F(LoadList, ThePauseMenuGoesBackToAnEarlierSave) {
   EXPECT_EQ(time::scale(), 1);
 }
 
+TEST_F(LoadList, AnyNameIsShownAsTypedAndKeptInAFileOfItsOwn) {
+  keepManySaves();
+  const std::string names[] = {"", std::string(16, 'W'), "山田たろう", "<b>{$x}../../"};
+  for (const std::string& name : names) {
+    run() = runOf(name);
+    ASSERT_TRUE(MainGameController::Instance()->SaveImmediate(false)) << name;
+  }
+  game.run("scene MainMenu");
+  openMainMenu();
+  game.run("key Return\nwait 0.4\nexpect not overflow");
+  EXPECT_EQ(Saves::GetSaves().size(), std::size(names));
+  for (const std::string& name : names) EXPECT_TRUE(game.holds(fmt::format("text \"{}\"", name))) << name;
+}
+
 }  // namespace
 }  // namespace mt
