@@ -133,6 +133,27 @@ TEST_F(Resume, NonsenseInTheSnapshotIsLeftOut) {
   EXPECT_FALSE(StoryMusicPlayer::get().clip());
 }
 
+TEST_F(Resume, WithoutASavedViewTheCameraStaysWhereTheSceneHasIt) {
+  TransitionManager::Instance()->SwipeIn("VorovDate2", true, "", 0, false);
+  finishSwipe();
+  const auto placement = [] {
+    const Camera& camera = *Camera::main();
+    return fmt::format("{} {}", toValue(camera.transform().position()).json(), camera.orthographicSize);
+  };
+  const std::string placed = placement();
+
+  std::vector<std::string> warnings;
+  const auto listening = log::written.subscribe([&](log::Level level, const std::string& line) {
+    if (level == log::Level::Warning) warnings.push_back(line);
+  });
+  *game().snapshot() = BrackleGameState();
+  game().snapshot()->setResumePoint("START", 4);  // past "view pier"
+  quitAndContinue();
+  EXPECT_EQ(line(), "Ahoy, Pat.");
+  EXPECT_EQ(placement(), placed);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 TEST_F(Resume, AMinigamesCameraIsLeftAlone) {
   writeScene("Epilogue", "[{name: GameCamera, position: [7, 7, 7], Camera: {}, SceneController: {}}]");
   TransitionManager::Instance()->SwipeIn("Epilogue", true, "START", 0, true);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "fuzz/ReadSave.h"
+#include "narrative/StoryFlowchart.h"
 #include "state/Utils.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
@@ -78,6 +79,19 @@ TEST_F(SaveFiles, AnUnstartedRunNeverOverwritesTheRealOne) {
   restart();
   game().LoadInitialSave();
   EXPECT_EQ(run().playerName, "Pat");
+}
+
+TEST_F(SaveFiles, ASavePointBetweenDatesStillSaves) {
+  std::ofstream(folder / "content/stories/NewHouse.story")
+      << "== START\nstop\n\n=== SAVE\nGameSavePoint\nstop\n";
+  writeScene("NewHouse", "- use: story/Scene");
+  nameThePlayer();
+  TransitionManager::Instance()->SwipeIn("NewHouse", true, "START", 0, true);
+  finishSwipe();
+  run().currentDadDate = nullptr;
+  ASSERT_TRUE(game().Flowchart()->ExecuteBlock("SAVE"));
+  wait(0.2f);
+  EXPECT_EQ(playerIn("SingleSave.dad"), "Pat");
 }
 
 TEST_F(SaveFiles, TheChainTakesTheFirstReadableFile) {

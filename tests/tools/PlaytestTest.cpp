@@ -172,14 +172,16 @@ TEST_F(PlaytestTest, PicturesSoundAndTimingsAreRecorded) {
     set Transform@Cover.active true
     shot {0}/shots/cover.png
     sound {0}/mix.wav 0.5
-    bench 0.1)",
+    bench 0.1
+    pace wait 2)",
                                                    folder.path()));
   const Bitmap picture = readPng(folder / "shots/cover.png");
   EXPECT_EQ(picture.width, 320);
   EXPECT_EQ(picture.at(160, 100), Pixel::from(colors::coral));
   EXPECT_GT(fs::file_size(folder / "mix.wav"), 80'000u);
   EXPECT_THAT(printed,
-              testing::MatchesRegex("logic_p99_ms=.* draw_p50_ms=.* draw_p99_ms=.* load_ms=.* peak_mb=.*\n"));
+              testing::MatchesRegex("logic_p99_ms=.* draw_p50_ms=.* draw_p99_ms=.* load_ms=.* peak_mb=.*\n"
+                                    "played_s=2.0 took_s=.* times_real_time=.*\n"));
 }
 
 TEST_F(PlaytestTest, TheProgramsStatusAndOutputFollowTheScript) {

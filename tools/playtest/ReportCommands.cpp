@@ -76,5 +76,14 @@ const ScriptCommand bench("bench", [](Driver& driver, Words& words) {
                   scenes::lastLoadSeconds() * 1000, peakMegabytes()));
 });
 
+// Runs the rest of the line without drawing, and prints how much faster than a player's clock the game went.
+const ScriptCommand pace("pace", [](Driver& driver, Words& words) {
+  const float played = time::realNow();
+  const double took = millisecondsFor([&] { ScriptCommand::execute(driver, words); }) / 1000;
+  const double seconds = time::realNow() - played;
+  driver.print(
+      fmt::format("played_s={:.1f} took_s={:.2f} times_real_time={:.0f}", seconds, took, seconds / took));
+});
+
 }  // namespace
 }  // namespace mt

@@ -11,6 +11,7 @@
 #include "narrative/StoryMusicPlayer.h"
 #include "shell/TransitionManager.h"
 #include "shell/kit/Shakes.h"
+#include "shell/menus/ModalMenu.h"
 #include "state/Grading.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
@@ -159,7 +160,8 @@ void ScoreScreenController::LoadVoiceClips() {
 }
 
 void ScoreScreenController::onUpdate() {
-  if (!animationFinished || !input::anyKey()) return;
+  // A press that answers a prompt over the screen, such as the retry of the global save, is not for it.
+  if (!animationFinished || ModalMenu::openCount() > 0 || !input::anyKey()) return;
   animationFinished = false;
   FinishDate(*dateInfo);
 }

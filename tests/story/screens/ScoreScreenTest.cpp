@@ -5,12 +5,14 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "playtest/Driver.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/menus/RetrySaveLoad.h"
 #include "story/score/ScoreScreenController.h"
 #include "story/score/ScoreScreenOptions.h"
 
@@ -69,6 +71,18 @@ TEST_F(ScoreScreen, AHeldKeyLeavesOnlyAtTheEndAndNothingClips) {
     EXPECT_THAT(tape, testing::AllOf(testing::Gt(194.2f), testing::Le(450)));
   }
   game.run("until scene RovivuAccepted within 6");
+}
+
+TEST_F(ScoreScreen, AnswersToAPromptOverItDoNotAlsoLeave) {
+  finishDate("Zovu", 2, 8);
+  game.run("until text \"TAP TO CONTINUE\"");
+  for (const char* answer : {"click Retry", "key Escape"}) {
+    RetrySaveLoad::Instance()->EnableMenu(false);
+    game.run(fmt::format("until text Retry within 1 \n wait 0.5 \n {} \n wait 1 \n expect not text Retry",
+                         answer));
+    EXPECT_EQ(scenes::active(), "ScoreScreen") << answer;
+  }
+  game.run("key Return \n until scene RovivuAccepted within 6");
 }
 
 TEST_F(ScoreScreen, ADateWithNoDadLeadsStraightToTheHub) {
