@@ -41,7 +41,18 @@ bool isSafe(const Rect& box) {
   return glm::distance(box.intersection(screen::safeArea()).size(), box.size()) < 1;
 }
 
+// What can be read, or pressed, in front: no two of them share a pixel.
+void expectApart(const std::vector<std::pair<std::string, Rect>>& boxes) {
+  for (auto one = boxes.begin(); one != boxes.end(); ++one) {
+    for (auto other = boxes.begin(); other != one; ++other) {
+      const Rect both = one->second.intersection(other->second);
+      EXPECT_FALSE(both.width > 1 && both.height > 1) << one->first << " runs into " << other->first;
+    }
+  }
+}
+
 void expectAllWhole() {
+  std::vector<std::pair<std::string, Rect>> boxes, controls;
   for (const ui::VisibleText& seen : ui::visibleTexts()) {
     const auto& text = dynamic_cast<const Text&>(*seen.source);
     const Rect letters = text.boundsIn(text.rect().rect());
@@ -50,11 +61,15 @@ void expectAllWhole() {
     EXPECT_TRUE(text.fits()) << seen.text;
     EXPECT_TRUE(isSafe(onScreen)) << seen.text;
     EXPECT_GE(onScreen.intersection(ui::windowOf(text.rect())).height, onScreen.height - 1) << seen.text;
+    if (!ui::isCovered(text.rect())) boxes.emplace_back(seen.text, onScreen);
   }
   for (const Selectable* control : findAll<Selectable>()) {
     if (control->feedback == Selectable::Feedback::None || !control->isReachable()) continue;
     EXPECT_TRUE(isSafe(control->rect().screenBounds())) << control->object().path();
+    controls.emplace_back(control->object().path(), control->rect().screenBounds());
   }
+  expectApart(boxes);
+  expectApart(controls);
 }
 
 TEST(AnyScreen, IsWholeInEveryShapeAndTextSize) {
