@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/Engine.h"
@@ -41,18 +42,27 @@ TEST(TextSize, TheFirstRunGoesByTheHeightOfTheScreen) {
   }
 }
 
-TEST(TextSize, AStoredValueIsTruncatedAndADamagedOneIsMedium) {
+TEST(TextSize, AStoredValueIsTruncatedAndADamagedOneIsMediumInEveryResizer) {
   Driver game({.scene = "SettingsWorkshop"});
-  for (const auto& [stored, size] : {std::pair(1.9f, 60.f),
-                                     {3.f, 45.f},
-                                     {2.f, 75.f},
-                                     {-7.f, 45.f},
-                                     {2.9f, 75.f},
-                                     {NAN, 45.f},
-                                     {1e30f, 45.f}}) {
+  for (const auto& [stored, scale] : {std::pair(1.9f, 1),
+                                      {3.f, 0},
+                                      {2.f, 2},
+                                      {-7.f, 0},
+                                      {2.9f, 2},
+                                      {0.5f, 0},
+                                      {NAN, 0},
+                                      {1e30f, 0},
+                                      {-1e30f, 0}}) {
     preferences::setFloat("TextSize", stored);
     PlayerPrefResizer::CallOnPrefChanged();
-    EXPECT_EQ(on<Text>("Words").size, size) << stored;
+    SCOPED_TRACE(stored);
+    EXPECT_EQ(on<Text>("Words").size, (std::array{45.f, 60.f, 75.f}[scale]));
+    EXPECT_EQ(on<UiRect>("Open").height(), (std::array{50.f, 75.f, 100.f}[scale]));
+    EXPECT_EQ(on<UiRect>("Square").size(), Vec2(std::array{45.f, 60.f, 75.f}[scale]));
+    EXPECT_EQ(on<UiRect>("Moving").anchoredPosition().x, (std::array{300.f, 400.f, 500.f}[scale]));
+    EXPECT_EQ(on<Transform>("Growing").localScale(), Vec3(std::array{1.f, 1.25f, 1.5f}[scale]));
+    EXPECT_EQ(on<GridLayout>("Grid").cellSize, Vec2(std::array{80.f, 120.f, 160.f}[scale]));
+    EXPECT_EQ(on<LayoutElement>("Filler").flexibleHeight, scale > 0);
   }
 }
 
