@@ -42,9 +42,12 @@ TEST(SafeArea, DoesNothingWithoutACanvas) {
   Driver game({.scene = ""});
   scenes::loadText(
       "- {name: Loose, SafeAreaRectResizer: {}, SafeAreaScaler: {}, SafeAreaRepositioner: {moveX: true}}");
-  game.run("cutout 100 0 0 0");
+  const Vec2 offsetMin = rectOf("Loose").offsetMin(), offsetMax = rectOf("Loose").offsetMax();
+  game.run("cutout 100 40 30 20");
   rectOf("Loose").layOut();
   EXPECT_EQ(rectOf("Loose").transform().localScale(), Vec3(1));
+  EXPECT_EQ(rectOf("Loose").offsetMin(), offsetMin);
+  EXPECT_EQ(rectOf("Loose").offsetMax(), offsetMax);
 }
 
 TEST(AspectRatio, BarsFollowTheWindowAndDoNotPileUp) {
