@@ -172,10 +172,10 @@ TEST(ChangingDevice, LosingTheControllerPausesADate) {
     key Escape
     wait 1
     expect not text "Controller lost"
-    expect SaveMenuController.saveMenuActive == true
-    key Return
-    wait 1
-    expect SaveMenuController.saveMenuActive == false)");
+    expect SaveMenuController.saveMenuActive == true)");
+  EXPECT_TRUE(selectionShows());
+  game.run("key Return \n wait 1 \n expect SaveMenuController.saveMenuActive == false");
+  EXPECT_TRUE(selectionShows());
 }
 
 TEST(TheMix, ObeysTheSettingsAtOnceAndFromTheFirstSoundOfTheNextRun) {
