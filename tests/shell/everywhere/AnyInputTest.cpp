@@ -125,25 +125,41 @@ TEST_P(AnyInput, WorksTheTitleTheOptionsThePauseMenuAndADate) {
 INSTANTIATE_TEST_SUITE_P(, AnyInput, testing::Values("finger", "mouse", "key", "pad"),
                          [](const auto& info) { return info.param; });
 
-TEST(ChangingDevice, AnyKeyBringsBackAVisibleSelectionAfterTheMouse) {
+// A pointer, and then a key that does nothing by itself.
+struct Hands {
+  const char* pointer;  // the script's word for a press
+  const char* device;
+  const char* idleKey;
+};
+
+class AfterAPointer : public testing::TestWithParam<Hands> {};
+
+TEST_P(AfterAPointer, AnyKeyBringsBackAVisibleSelection) {
+  const Hands& hands = GetParam();
   Driver game({.scene = "MainMenu"});
-  for (const char* byMouse : {
-           "wait 3 \n click 0.8 0.5",
-           "click Options",
-           "click 0.02 0.5",
-           "click Done",
-           "click Options \n wait 1 \n click Done",
-           "scene VorovDate1 \n until text Sunset \n click 0.5 0.5",
-           "read first until text \"What kind of milk?\"",
-           "click MenuButton",
-           "click Options \n wait 1 \n click Done",
-           "click \"Title screen\"",
-           "click No \n wait 1 \n click Resume",
+  for (const char* byPointer : {
+           "wait 3 \n {0} 0.8 0.5",
+           "{0} Options",
+           "{0} 0.02 0.5",
+           "{0} Done",
+           "{0} Options \n wait 1 \n {0} Done",
+           "scene VorovDate1 \n until text Sunset \n {0} 0.5 0.5",
+           "read first by {1} until text \"What kind of milk?\"",
+           "{0} MenuButton",
+           "{0} Options \n wait 1 \n {0} Done",
+           "{0} \"Title screen\"",
+           "{0} No \n wait 1 \n {0} Resume",
        }) {
-    game.run(fmt::format("{} \n wait 1 \n pad x \n wait 0.4", byMouse));
-    EXPECT_TRUE(selectionShows()) << byMouse << ": " << (ui::selected() ? ui::selected()->path() : "nothing");
+    const std::string way = fmt::format(fmt::runtime(byPointer), hands.pointer, hands.device);
+    game.run(fmt::format("{} \n wait 1 \n {} \n wait 0.4", way, hands.idleKey));
+    EXPECT_TRUE(selectionShows()) << way << ": " << (ui::selected() ? ui::selected()->path() : "nothing");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, AfterAPointer,
+                         testing::Values(Hands{"click", "mouse", "pad x"},
+                                         Hands{"tap", "finger", "key \"Left Shift\""}),
+                         [](const auto& info) { return std::string(info.param.device); });
 
 TEST(ChangingDevice, RandomInputNeverLeavesKeysWithoutASelection) {
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
