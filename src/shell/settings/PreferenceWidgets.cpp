@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "shell/settings/PlayerPrefResizer.h"
 #include "state/Utils.h"
 #include "state/saving/PlayerPrefHelper.h"
 
@@ -25,7 +26,9 @@ void PlayerPrefSlider::describe(Type<PlayerPrefSlider>& type) {
 void PlayerPrefSlider::onCreate() { slider = object().get<Slider>(); }
 
 void PlayerPrefSlider::onEnable() {
-  slider->setValueQuietly(preferences::getFloat(pref, defaultValue));
+  // A text size shows the scale in force, which is how the resizers read a fraction or a damaged value.
+  slider->setValueQuietly(pref == PlayerPrefResizer::prefKey ? float(PlayerPrefResizer::sizeScaleUniversal())
+                                                             : preferences::getFloat(pref, defaultValue));
   applyVolume();
 }
 

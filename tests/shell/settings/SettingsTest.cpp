@@ -12,6 +12,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "playtest/Driver.h"
@@ -63,6 +64,9 @@ TEST(TextSize, AStoredValueIsTruncatedAndADamagedOneIsMediumInEveryResizer) {
     EXPECT_EQ(on<Transform>("Growing").localScale(), Vec3(std::array{1.f, 1.25f, 1.5f}[scale]));
     EXPECT_EQ(on<GridLayout>("Grid").cellSize, Vec2(std::array{80.f, 120.f, 160.f}[scale]));
     EXPECT_EQ(on<LayoutElement>("Filler").flexibleHeight, scale > 0);
+    game.run("click Open \n wait 0.5");
+    EXPECT_EQ(on<Slider>("Text size/Slider").value(), scale) << "the options show what is in force";
+    game.run("click Done \n wait 0.5");
   }
 }
 
