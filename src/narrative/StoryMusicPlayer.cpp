@@ -29,7 +29,8 @@ StoryMusicPlayer& StoryMusicPlayer::get() {
   return **instance;
 }
 
-bool StoryMusicPlayer::musicAllowed() { return preferences::getInt("Music", 1) == 1; }
+// Whatever the options' toggle shows as ticked, which a stray 2 in a damaged store is too.
+bool StoryMusicPlayer::musicAllowed() { return preferences::getInt("Music", 1) > 0; }
 
 void StoryMusicPlayer::onCreate() {
   source_ = object().add<AudioSource>();

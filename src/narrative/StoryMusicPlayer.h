@@ -9,7 +9,7 @@ namespace mt {
 struct AudioClip;
 class AudioSource;
 
-// Plays the one piece of music, on through scene changes, while the "Music" preference is 1.
+// Plays the one piece of music, on through scene changes, while the "Music" preference is on (above 0).
 class StoryMusicPlayer : public Component {
  public:
   static void describe(Type<StoryMusicPlayer>& type);

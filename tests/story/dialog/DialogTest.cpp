@@ -120,9 +120,11 @@ TEST_F(Dialog, MusicFollowsThePreferenceAtOnce) {
   startDate();
   EXPECT_THAT(audio::playing(), testing::Not(playsTheme));
   EXPECT_EQ(MainGameController::Instance()->snapshot()->currentMusicPlaying, "Vorov");
-  preferences::setInt("Music", 1);
-  game.step(2);
-  EXPECT_THAT(audio::playing(), playsTheme);
+  for (const int on : {1, 2}) {
+    preferences::setInt("Music", on);
+    game.step(2);
+    EXPECT_THAT(audio::playing(), playsTheme) << on;
+  }
 }
 
 TEST_F(Dialog, AFixedBoxPagesWithoutLosingALetter) {
