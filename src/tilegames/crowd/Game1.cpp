@@ -18,6 +18,7 @@
 #include "narrative/StoryFlowchart.h"
 #include "shell/input/TamselHelper.h"
 #include "state/MainGameController.h"
+#include "state/Utils.h"
 #include "state/saving/PlayerPrefHelper.h"
 #include "story/MatchText.h"
 #include "tilegames/crowd/CrowdMembers.h"
@@ -110,7 +111,8 @@ void Game1::onStart() {
   showHud(false);
   BannerText->object().setActive(false);
   Arrows->object().setActive(false);
-  const bool streamerSafe = PlayerPrefHelper::GetInt("StreamerSafeMode", 0) == 1;
+  // Read as the options' toggle shows it.
+  const bool streamerSafe = Utils::intToBool(PlayerPrefHelper::GetInt("StreamerSafeMode", 0));
   FlowChart->ExecuteBlock(streamerSafe ? IntroFlowchartBlockStreamer : IntroFlowchartBlock);
 }
 
