@@ -9,10 +9,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "narrative/StoryFlowchart.h"
 #include "narrative/commands/DialogCommands.h"
 #include "narrative/commands/StageCommands.h"
+#include "narrative/stage/CameraView.h"
 #include "narrative/stage/StoryCharacter.h"
 #include "playtest/Driver.h"
 #include "playtest/Reader.h"
@@ -261,6 +263,19 @@ TEST_F(Cast, PointsAndStatsBurstByTheirKind) {
   EXPECT_THAT(bursts(), ElementsAre("Good(Clone)")) << "the later burst outlasts the earlier";
   place("Vorov", "OSRight");
   EXPECT_THAT(remark("Cool"), IsEmpty());
+}
+
+TEST_F(Cast, APlaceIsInMemoryOnlyWhileTheCameraIsThere) {
+  const auto picture = [](const char* place) {
+    return CameraView::find(place)->object().get<SpriteRenderer>()->sprite;
+  };
+  game.run("scene VorovDate1 \n read first until text \"nine-year\"");
+  const std::weak_ptr<Sprite> pier = picture("pier");
+  ASSERT_FALSE(pier.expired());
+  EXPECT_FALSE(picture("tiki_bar"));
+  game.run("read first until text \"only tropical\"");  // it fades to the tiki bar
+  EXPECT_TRUE(picture("tiki_bar"));
+  EXPECT_TRUE(pier.expired());
 }
 
 TEST_F(Cast, AFrameHoldsThePortraitAndGivesItBack) {
