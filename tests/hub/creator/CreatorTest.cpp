@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
@@ -307,11 +308,18 @@ TEST_F(Creator, EveryControlIsInReachAtEverySize) {
 }
 
 TEST_F(Creator, TheCatalogueHoldsTheDefaultDadAndEveryOutfitInEveryBuild) {
+  // Saves keep the default's own names for two part types, which the catalogue calls otherwise.
   Ririrod dad = Ririrod::DefaultDad();
+  const std::map<std::string, std::string> catalogueNames{{"brow", "brows"}, {"facialhair", "facial hair"}};
+  int renamed = 0;
   for (PartDTO& saved : dad.partArray) {
-    if (saved.partType == "brow") saved.partType = "brows";
-    if (saved.partType == "facialhair") saved.partType = "facial hair";
+    if (const auto name = catalogueNames.find(saved.partType); name != catalogueNames.end()) {
+      EXPECT_FALSE(findObject("Rig/" + saved.partType)) << saved.partType;
+      saved.partType = name->second;
+      ++renamed;
+    }
   }
+  EXPECT_EQ(renamed, 2);
   applyToRig(dad, *findObject("Rig"));
   for (const PartDTO& saved : dad.partArray) EXPECT_EQ(part(saved.partType).partData().name, saved.key);
 

@@ -4,19 +4,24 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "narrative/StoryFlowchart.h"
 #include "narrative/commands/DialogCommands.h"
 #include "narrative/commands/StageCommands.h"
+#include "narrative/stage/CameraView.h"
 #include "narrative/stage/StoryCharacter.h"
 #include "playtest/Driver.h"
 #include "playtest/Reader.h"
 #include "state/MainGameController.h"
+#include "story/cast/DadVoice.h"
 #include "story/cast/DadVoiceMap.h"
+#include "story/cast/FacialExpressions.h"
 #include "story/commands/CastCommands.h"
 #include "story/commands/PointCommands.h"
 
@@ -80,7 +85,17 @@ class Cast : public testing::Test {
     return names;
   }
 
+  // Lines of the log that begin so, from now on.
+  std::shared_ptr<int> count(std::string beginning) {
+    auto lines = std::make_shared<int>(0);
+    counters.push_back(log::written.subscribe([=](log::Level, const std::string& line) {
+      if (line.starts_with(beginning)) ++*lines;
+    }));
+    return lines;
+  }
+
   Driver game{{.scene = "Blank"}};
+  std::vector<Subscription> counters;
 };
 
 TEST_F(Cast, APlayedDateIsAliveAndNeverClips) {
@@ -149,11 +164,51 @@ TEST_F(Cast, AMouthMovesForItsOwnLinesByTheirLength) {
   game.wait(1);
   EXPECT_THAT(watch("Vorov_mouth", 1), ElementsAre("", "mouth1", "mouth2"));
   EXPECT_THAT(watch("Vorov_mouth", 1), ElementsAre(""));
+  say("Vorov", "one two three four five six seven eight");
+  game.wait(0.5f);
+  say("Vorov", "one two three four");
+  game.wait(0.95f);
+  EXPECT_THAT(watch("Vorov_mouth", 1), ElementsAre("")) << "the new line ends the old one's flapping";
   for (const char* next : {"You", "nobody at all"}) {
     say("Vorov", "one two three four");
     say(next, "one two three four");
     EXPECT_THAT(watch("Vorov_mouth", 1), ElementsAre("")) << next;
   }
+}
+
+TEST_F(Cast, SwitchedOffAndOnHeStillReactsOnce) {
+  rehearse("VorovDate1", "Vorov");
+  Object& vorov = StoryCharacter::find("Vorov")->object();
+  for (int i = 0; i < 2; ++i) {
+    vorov.get<FacialExpressions>()->setEnabled(false);
+    vorov.get<FacialExpressions>()->setEnabled(true);
+    vorov.get<DadVoice>()->setEnabled(false);
+    vorov.get<DadVoice>()->setEnabled(true);
+    vorov.setActive(false);
+    vorov.setActive(true);
+  }
+  const auto lines = count("WORD AMOUNT");
+  say("Vorov", "one two three four");
+  express("Vorov", "laugh");
+  EXPECT_EQ(*lines, 1);
+  EXPECT_EQ(barks().size(), 1u);
+}
+
+TEST_F(Cast, AVoiceWithoutATableWarnsOnceAndStaysSilent) {
+  rehearse("VorovDate1", "Vorov");
+  const auto warnings = count("Mr Nobody has no voice");
+  Object& stranger = Object::create("Mr Nobody", nullptr, false);
+  stranger.add<StoryCharacter>();
+  stranger.add<AudioSource>();
+  stranger.add<DadVoice>();
+  for (int i = 0; i < 2; ++i) {
+    stranger.setActive(true);
+    stranger.setActive(false);
+  }
+  stranger.setActive(true);
+  for (const char* who : {"Mr Nobody", "Vorov"}) express(who, "laugh");
+  EXPECT_EQ(*warnings, 1);
+  EXPECT_THAT(barks(), ElementsAre(StartsWith("Audio/Voices/Vorov/laugh/")));
 }
 
 TEST_F(Cast, ALaughIsNotCoveredByBlinksOrMouths) {
@@ -208,6 +263,19 @@ TEST_F(Cast, PointsAndStatsBurstByTheirKind) {
   EXPECT_THAT(bursts(), ElementsAre("Good(Clone)")) << "the later burst outlasts the earlier";
   place("Vorov", "OSRight");
   EXPECT_THAT(remark("Cool"), IsEmpty());
+}
+
+TEST_F(Cast, APlaceIsInMemoryOnlyWhileTheCameraIsThere) {
+  const auto picture = [](const char* place) {
+    return CameraView::find(place)->object().get<SpriteRenderer>()->sprite;
+  };
+  game.run("scene VorovDate1 \n read first until text \"nine-year\"");
+  const std::weak_ptr<Sprite> pier = picture("pier");
+  ASSERT_FALSE(pier.expired());
+  EXPECT_FALSE(picture("tiki_bar"));
+  game.run("read first until text \"only tropical\"");  // it fades to the tiki bar
+  EXPECT_TRUE(picture("tiki_bar"));
+  EXPECT_TRUE(pier.expired());
 }
 
 TEST_F(Cast, AFrameHoldsThePortraitAndGivesItBack) {
