@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "shell/TransitionManager.h"
@@ -53,6 +54,7 @@ void GolfGame::describe(Type<GolfGame>& type) {
       .field("_loseAnnounce", &GolfGame::_loseAnnounce)
       .field("BannerText", &GolfGame::BannerText, required)
       .field("HoleNumText", &GolfGame::HoleNumText, required)
+      .field("HoleNameText", &GolfGame::HoleNameText)
       .field("ScoreScreen", &GolfGame::ScoreScreen, required)
       .field("Transitions", &GolfGame::Transitions)
       .field("ExitMenuScene", &GolfGame::ExitMenuScene)

@@ -16,6 +16,7 @@ class MiniScoreScreen;
 class ParticleSystem;
 class Rigidbody;
 class StoryFlowchart;
+class Text;
 
 // Mini golf with one putt a hole: the club swings by itself, and a press sends the ball along its aim.
 // GolfGame.cpp has the course and its exits, GolfHolePlay.cpp the play of one hole.
@@ -43,6 +44,7 @@ class GolfGame : public Component {
   Ref<AudioSource> _tickTock1, _tickTock2, _skulllaugh, _pit;
   std::vector<Ref<AudioSource>> _winAnnounce, _loseAnnounce;
   Ref<MatchText> BannerText, HoleNumText;
+  Ref<Text> HoleNameText;  // takes the name on the hole's sign
   Ref<MiniScoreScreen> ScoreScreen;
   std::vector<TransitionSelect> Transitions;
   std::string ExitMenuScene = "MainMenu";

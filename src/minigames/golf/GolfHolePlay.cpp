@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/Text.h"
 #include "minigames/frame/GamePress.h"
 #include "minigames/golf/GolfGame.h"
 #include "story/MatchText.h"
@@ -81,6 +83,8 @@ void GolfGame::ResetHole(float extraWarmupTime) {
   BannerText->object().setActive(false);
   HoleNumText->object().setActive(false);
   HoleNumText->setText(fmt::format("HOLE {}", Level + 1));
+  const Ref<Object> sign = hole().descendant("Title");
+  if (HoleNameText && sign) HoleNameText->text = sign->get<WorldText>()->text;
 }
 
 void GolfGame::WarmUp() {

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
 #include "minigames/golf/GolfGame.h"
 #include "support/bots/GolfBot.h"
 
@@ -45,6 +46,7 @@ TEST(Golf, WaterEndsTheHoleAndALateBallInTheCupScoresNothing) {
   MinigameBot bot(Device::Keys);
   bot.enterFromMenu("Golf");
   bot.the<GolfGame>().Setup(3, false, 0);
+  EXPECT_EQ(bot.the<GolfGame>().HoleNameText->text, "Walk the Plank");
   putt(bot, {-10});
   bot.until("text MISS!", 1);
   EXPECT_FALSE(bot.the<GolfGame>().Ball->active());

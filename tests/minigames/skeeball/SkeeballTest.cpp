@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/text/WorldText.h"
+#include "minigames/skeeball/SkeeballCabinet.h"
 #include "minigames/skeeball/SkeeballController.h"
 #include "minigames/skeeball/SkeeballScoreZoneMaster.h"
 #include "minigames/skeeball/SkeeballTriggers.h"
@@ -98,6 +99,24 @@ TEST(Skeeball, EveryBallDropsThroughTheRingThatWasLitAndIsClearedAway) {
   EXPECT_EQ(game.totalBalls, 8);  // two supplies of ten
   EXPECT_EQ(ballsIn("RedLane"), 8);
   EXPECT_FALSE(findObject("skeeball ticket(Clone)"));
+}
+
+TEST(Skeeball, TheFirstSupplyBlinksTheBulbsForThreeSecondsAndNoLonger) {
+  MinigameBot bot(Device::Keys);
+  SkeeballController& game = begin(bot);
+  const Object& bulbs = *findObject("Bulbs", Search::IncludeInactive);
+  const float start = time::now();
+  float lastLit = 0;
+  int flashes = 0;
+  for (bool wasLit = false; time::now() - start < 8; bot.step()) {
+    // A call while they blink does not make it last longer.
+    if (time::now() - start < 0.5f) game.skeeballLights->playBlinkingLights(10);
+    if (bulbs.active() && !wasLit) ++flashes;
+    if (bulbs.active()) lastLit = time::now() - start;
+    wasLit = bulbs.active();
+  }
+  EXPECT_GE(flashes, 10);
+  EXPECT_NEAR(lastLit, 3, 0.25f);
 }
 
 TEST(Skeeball, AHitAddsToPointsThatAreStillBeingCounted) {

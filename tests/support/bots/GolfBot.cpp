@@ -29,9 +29,10 @@ void playGolf(MinigameBot& bot) {
   const GolfGame& game = bot.the<GolfGame>();
   for (int hole = 0; !bot.ranked(); ++hole) {
     putt(bot, sinkingShots[hole]);
+    // The first hole is for practice and counts for nothing, so the banner tells.
+    bot.until([&] { return bot.holds("text SCORE!") || bot.holds("text MISS!"); });
+    if (bot.holds("text MISS!")) throw Error("the putt on hole {} missed", hole + 1);
     bot.until([&] { return game.Level > hole; });
-    // The first hole is for practice.
-    if (game.holeInOnes() != hole) throw Error("the putt on hole {} missed", hole + 1);
   }
 }
 
