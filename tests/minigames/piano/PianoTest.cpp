@@ -9,9 +9,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cursor.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "minigames/piano/KeyController.h"
 #include "minigames/piano/PianoGameFlow.h"
+#include "state/MainGameController.h"
 #include "support/bots/PianoBot.h"
 
 namespace mt {
@@ -196,6 +199,17 @@ TEST(Piano, ASecondFingerPlaysOnAfterTheFirstHasLifted) {
   bot.holdFinger(spotOn("D5"), 1);
   bot.wait(0.1f);
   EXPECT_THAT(ringing(), ElementsAre("C4", "C5", "D5"));
+}
+
+TEST(Piano, BothHandsWearThePlayersSkin) {
+  MinigameBot bot(Device::Keys);
+  MainGameController::Instance()->currentGameState->ririrod.partArray = {
+      {"slim", "bod", PartDTO::ColorToArray(colors::teal)}};
+  bot.run("scene Piano \n wait 0.5");
+  for (const char* hand : {"hand left", "hand right"}) {
+    const Object& skin = findObject(hand)->transform().children().at(0)->object();
+    EXPECT_EQ(skin.get<Renderer>()->material->color(), colors::teal) << hand;
+  }
 }
 
 TEST(Piano, JokeKeysAnswerAboutOnePressInFive) {

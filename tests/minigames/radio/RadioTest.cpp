@@ -5,9 +5,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Cursor.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "minigames/radio/ItemPickup.h"
+#include "minigames/radio/RadioHandsController.h"
 #include "minigames/radio/RadioZone.h"
 #include "shell/kit/Shakes.h"
+#include "state/MainGameController.h"
 #include "support/bots/RadioBot.h"
 
 namespace mt {
@@ -135,6 +139,14 @@ TEST(Radio, AFailedPressDoesNotPutOutTheGreenLightThatFollowsIt) {
   radio.powerButton();
   bot.wait(1.5f);
   EXPECT_TRUE(findObject("LedGreen"));
+}
+
+TEST(Radio, TheHandWearsThePlayersSkin) {
+  MinigameBot bot(Device::Mouse);
+  MainGameController::Instance()->currentGameState->ririrod.partArray = {
+      {"slim", "bod", PartDTO::ColorToArray(colors::teal)}};
+  begin(bot);
+  EXPECT_EQ(bot.the<RadioHandsController>().handMesh->material->color(), colors::teal);
 }
 
 TEST(Radio, SparksShrinkWithUseButNeverAway) {

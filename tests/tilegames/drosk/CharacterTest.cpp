@@ -110,6 +110,17 @@ TEST_F(Enemies, ABlowKnocksThePlayerAwayHoweverThePatternIsTurned) {
   }
 }
 
+TEST_F(Enemies, MakeForThePlayerHimselfWhicheverWayHeFaces) {
+  for (const float yaw : {-90.0f, 90.0f, 180.0f}) {
+    lay("...e... \n ....... \n ....... \n ....... \n ...S...");
+    hero->transform().setEulerAngles({0, yaw, 0});  // a point ahead of him would draw it aside
+    std::vector<int> columns;
+    for (game.wait(0.6f); columns.size() < 3; game.wait(1.15f))
+      columns.push_back(placeOf(*findFirst<DROSKAIController>()).first);
+    EXPECT_THAT(columns, testing::Each(3)) << yaw;
+  }
+}
+
 TEST_F(Enemies, InADeadEndOneRestsBeforeItTurnsBack) {
   for (const auto heading : {PatternRow::Heading::MinusZ, PatternRow::Heading::PlusZ}) {
     const bool turned = heading == PatternRow::Heading::PlusZ;

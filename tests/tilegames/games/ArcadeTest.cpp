@@ -10,6 +10,7 @@
 #include "tilegames/crowd/Game1.h"
 #include "tilegames/drosk/DROSKManager.h"
 #include "tilegames/drosk/characters/DROSKAIController.h"
+#include "tilegames/drosk/characters/DROSKCharacterController.h"
 #include "tilegames/dungeon/Game3.h"
 
 namespace mt {
@@ -157,6 +158,8 @@ TEST(TileGames, NoneSpoilsTheNextOrADate) {
     EXPECT_EQ(time::scale(), 1);
     EXPECT_EQ(audio::fade(), 1);
     EXPECT_FALSE(DROSKManager::instance());
+    EXPECT_FALSE(*DROSKCharacterController::flipHorizontalInput ||
+                 *DROSKCharacterController::flipVerticalInput);
     EXPECT_FALSE(findObject("GameCamera"));
   } while (std::ranges::next_permutation(order).found);
 }

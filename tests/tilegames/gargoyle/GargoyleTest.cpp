@@ -91,6 +91,7 @@ TEST(Gargoyle, TheCursorStartsOnTheHeadAndSkipsWhatIsFitted) {
     }
     return visited;
   };
+  EXPECT_EQ(bot.the<GargMover>().GotPiece, &game.gPiece3->object());
   EXPECT_EQ(after("Up Down Up Right Right Down Right Left Left Left"), "3232113123");
   fit(bot, *game.gPiece1);
   EXPECT_EQ(after("Left Right Right Left"), "2323");
