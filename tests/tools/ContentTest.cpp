@@ -16,7 +16,7 @@ using testing::HasSubstr;
 TEST(Content, TheLinterFindsNothing) {
   Driver game({.scene = ""});
   game.allow("");  // the linter reports logged errors itself
-  EXPECT_THAT(Lint::checkEverything(), testing::IsEmpty());
+  EXPECT_THAT(Lint::checkEverything(game), testing::IsEmpty());
 }
 
 // A sound little date, which each case below breaks in one place.
@@ -89,7 +89,7 @@ TEST(Content, TheLinterFindsEveryFaultInAStory) {
 
   Driver game({.scene = "", .contentDir = content.path()});
   game.allow("");
-  const std::vector<std::string> found = Lint::checkEverything();
+  const std::vector<std::string> found = Lint::checkEverything(game);
   for (int i = 0; i < std::ssize(faults); ++i)
     EXPECT_THAT(found, Contains(HasSubstr(fmt::format("Broken{}.story:{}", i, faults[i].reported))));
   EXPECT_EQ(found.size(), std::size(faults)) << join(found, "\n");
