@@ -11,6 +11,7 @@ namespace mt {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Content, TheLinterFindsNothing) {
@@ -93,6 +94,29 @@ TEST(Content, TheLinterFindsEveryFaultInAStory) {
   for (int i = 0; i < std::ssize(faults); ++i)
     EXPECT_THAT(found, Contains(HasSubstr(fmt::format("Broken{}.story:{}", i, faults[i].reported))));
   EXPECT_EQ(found.size(), std::size(faults)) << join(found, "\n");
+}
+
+// A sign with room for its words at every text size, as long as it does not grow past this.
+constexpr const char* sign = R"(- use: ui/Canvas
+  children:
+    - use: ui/Label
+      name: Sign
+      UiRect: {size: [900, 100]}
+      Text: {text: "Measure twice, cut once", shrinkTo: 0}
+      TextResizer: {sizeMedium: 44, sizeLarge: 52, sizeXtra: 60}
+)";
+
+TEST(Content, TheLinterMeasuresEveryLabelAtEveryTextSize) {
+  TemporaryFolder content;
+  std::filesystem::copy(SOURCE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+  content.write("scenes/signs/Sound.yaml", sign);
+  content.write("scenes/signs/Cramped.yaml", replaceAll(sign, "sizeXtra: 60", "sizeXtra: 96"));
+
+  Driver game({.scene = "", .contentDir = content.path()});
+  game.allow("");
+  EXPECT_THAT(Lint::checkEverything(game),
+              ElementsAre("content/scenes/signs/Cramped.yaml:4: Canvas/Sign \"Measure twice, cut once\" does "
+                          "not fit its box at text size XTRA"));
 }
 
 }  // namespace
