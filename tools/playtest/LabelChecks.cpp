@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Driver.h"
@@ -60,17 +61,18 @@ void measureLabels(Lint& lint, const ResourceFile& file, SizeScale scale) {
     const auto* text = dynamic_cast<const Text*>(seen.source.get());
     if (!text || text->fits()) continue;
     lint.report(fmt::format("{}:{}: {} \"{}\" does not fit its box at text size {}", file.label,
-                            lineOfObject(text->object(), file.path), text->object().path(), seen.text,
-                            Codec<SizeScale>::write(scale).asText()));
+                            lineOfObject(text->object(), file.path), text->object().path(),
+                            encodeUtf8(text->characters()), Codec<SizeScale>::write(scale).asText()));
   }
 }
 
 // As a player would come: past the opening, and from a date, which the score screen grades.
 void arrive(Driver& driver, const std::string& scene) {
-  GameState& game = *MainGameController::Instance()->currentGameState;
-  game.currentDadDate = DateInfo::make(Utils::DAD_NAMES[0], 1, fmt::format("{}Date1", Utils::DAD_NAMES[0]));
-  game.currentDadDate->SetMinMaxPoints(Utils::DAD_NAMES[0], 0, 8);
-  game.currentDadDate->AddPoints(Utils::DAD_NAMES[0], "Dad", 4);
+  const std::string dad = Utils::DAD_NAMES[0];
+  auto& date = MainGameController::Instance()->currentGameState->currentDadDate;
+  date = DateInfo::make(dad, 1, dad + "Date1");
+  date->SetMinMaxPoints(dad, 0, 8);
+  date->AddPoints(dad, "Dad", 4);
   driver.run("scene " + scene);
   driver.wait(settleTime);
   if (scenes::active() != scene) throw Error("it leaves for {} by itself", scenes::active());
@@ -80,6 +82,7 @@ void arrive(Driver& driver, const std::string& scene) {
 // text size.
 const LintCheck labelsFit([](Lint& lint, Driver& driver) {
   const SizeScale chosen = PlayerPrefResizer::sizeScaleUniversal();
+  // A long first name, as the story check gives every variable.
   MainGameController::Instance()->currentGameState =
       std::make_shared<GameState>("Bartholomew", "Lumley", Ririrod::DefaultDad());
   for (const std::string& name : resources::names("scenes")) {
