@@ -17,7 +17,6 @@ REGISTER_COMPONENT(TransitionManager);
 
 namespace {
 
-constexpr const char* blankScene = "Blank";
 constexpr float unloadPause = 0.1f;      // seconds on either side of freeing the old scene's assets
 constexpr float logoRotateSpeed = 0.5f;  // real seconds between two turns
 constexpr std::array logoZrotates = {0.0f, 9.3f, -9.0f};

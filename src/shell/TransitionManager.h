@@ -12,7 +12,8 @@ class Canvas;
 // Changes scene under a swiping cover, and hands the next story its resume point.
 class TransitionManager : public SingletonPrefab<TransitionManager> {
  public:
-  static constexpr float SwipeInDelay = 1.5f;  // seconds from the request until the old scene is left
+  static constexpr float SwipeInDelay = 1.5f;         // seconds from the request until the old scene is left
+  static constexpr const char* blankScene = "Blank";  // passed through between two scenes, never a target
   using SceneLoaded = Event<>;
   static inline SceneLoaded SceneLoadedEvent;
 

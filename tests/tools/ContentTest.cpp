@@ -11,12 +11,13 @@ namespace mt {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Content, TheLinterFindsNothing) {
   Driver game({.scene = ""});
   game.allow("");  // the linter reports logged errors itself
-  EXPECT_THAT(Lint::checkEverything(), testing::IsEmpty());
+  EXPECT_THAT(Lint::checkEverything(game), testing::IsEmpty());
 }
 
 // A sound little date, which each case below breaks in one place.
@@ -89,10 +90,33 @@ TEST(Content, TheLinterFindsEveryFaultInAStory) {
 
   Driver game({.scene = "", .contentDir = content.path()});
   game.allow("");
-  const std::vector<std::string> found = Lint::checkEverything();
+  const std::vector<std::string> found = Lint::checkEverything(game);
   for (int i = 0; i < std::ssize(faults); ++i)
     EXPECT_THAT(found, Contains(HasSubstr(fmt::format("Broken{}.story:{}", i, faults[i].reported))));
   EXPECT_EQ(found.size(), std::size(faults)) << join(found, "\n");
+}
+
+// A sign with room for its words at every text size, as long as it does not grow past this.
+constexpr const char* sign = R"(- use: ui/Canvas
+  children:
+    - use: ui/Label
+      name: Sign
+      UiRect: {size: [900, 100]}
+      Text: {text: "Measure twice, cut once", shrinkTo: 0}
+      TextResizer: {sizeMedium: 44, sizeLarge: 52, sizeXtra: 60}
+)";
+
+TEST(Content, TheLinterMeasuresEveryLabelAtEveryTextSize) {
+  TemporaryFolder content;
+  std::filesystem::copy(SOURCE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+  content.write("scenes/signs/Sound.yaml", sign);
+  content.write("scenes/signs/Cramped.yaml", replaceAll(sign, "sizeXtra: 60", "sizeXtra: 96"));
+
+  Driver game({.scene = "", .contentDir = content.path()});
+  game.allow("");
+  EXPECT_THAT(Lint::checkEverything(game),
+              ElementsAre("content/scenes/signs/Cramped.yaml:4: Canvas/Sign \"Measure twice, cut once\" does "
+                          "not fit its box at text size XTRA"));
 }
 
 }  // namespace

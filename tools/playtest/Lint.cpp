@@ -18,6 +18,7 @@ namespace {
 struct Checks {
   std::vector<void (*)(Lint&)> once;
   std::vector<void (*)(Lint&, const BuiltContent&)> onBuilt;
+  std::vector<void (*)(Lint&, Driver&)> played;
 };
 
 Checks& checks() {
@@ -51,6 +52,7 @@ const LintCheck looseFiles([](Lint& lint) {
 
 LintCheck::LintCheck(void (*check)(Lint&)) { checks().once.push_back(check); }
 LintCheck::LintCheck(void (*inspect)(Lint&, const BuiltContent&)) { checks().onBuilt.push_back(inspect); }
+LintCheck::LintCheck(void (*play)(Lint&, Driver&)) { checks().played.push_back(play); }
 
 // A broken template is met once for each scene that uses it.
 void Lint::report(const std::string& fault) {
@@ -74,12 +76,13 @@ void Lint::attempt(std::string_view file, const std::function<void()>& check) {
   }
 }
 
-std::vector<std::string> Lint::checkEverything() {
+std::vector<std::string> Lint::checkEverything(Driver& driver) {
   Lint lint;
   buildEverything(lint, [&](const BuiltContent& built) {
     for (const auto inspect : checks().onBuilt) inspect(lint, built);
   });
   for (const auto check : checks().once) check(lint);
+  for (const auto play : checks().played) play(lint, driver);
   return lint.faults_;
 }
 

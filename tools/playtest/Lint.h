@@ -10,12 +10,14 @@
 
 namespace mt {
 
+class Driver;
 class Object;
 
-// Collects what is wrong with the content, as "FILE:LINE: message". It needs an application, but no scene.
+// Collects what is wrong with the content, as "FILE:LINE: message". It needs a driver that has no scene yet,
+// and leaves one running.
 class Lint {
  public:
-  static std::vector<std::string> checkEverything();
+  static std::vector<std::string> checkEverything(Driver& driver);
   // The component types that scenes and templates use, with their bases.
   static std::set<std::string> placedTypes();
 
@@ -43,12 +45,13 @@ struct BuiltContent {
   const std::vector<Object*>& roots;
 };
 
-// Declared at namespace scope, in any file of this folder, it adds a check: one that runs once, or one that
-// sees every scene and template.
+// Declared at namespace scope, in any file of this folder, it adds a check: one that runs once, one that sees
+// every scene and template, or one that plays the game, after all the others.
 class LintCheck {
  public:
   explicit LintCheck(void (*check)(Lint&));
   explicit LintCheck(void (*inspect)(Lint&, const BuiltContent&));
+  explicit LintCheck(void (*play)(Lint&, Driver&));
 };
 
 }  // namespace mt

@@ -23,7 +23,7 @@ int lint(DriverOptions options) {
   options.scene.clear();
   Driver driver(options);
   driver.allow("");  // the linter reports logged errors itself
-  const std::vector<std::string> faults = Lint::checkEverything();
+  const std::vector<std::string> faults = Lint::checkEverything(driver);
   printLines(faults);
   return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
