@@ -12,6 +12,7 @@
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "shell/TransitionManager.h"
+#include "state/Utils.h"
 #include "story/MatchText.h"
 
 namespace mt {
@@ -99,7 +100,7 @@ void GolfGame::SetupFromMenu() {
   if (!_holes.empty()) Setup(0, false, firstHoleExtraWarmUp);
 }
 
-void GolfGame::EndGolf() { swipeTo("ShittyLevelSelect", ""); }
+void GolfGame::EndGolf() { swipeTo(Utils::hubScene, ""); }
 
 void GolfGame::Setup(int level, bool pause, float extraWarmupTime) {
   Level = std::clamp(level, 0, int(_holes.size()) - 1);

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
 #include "shell/TransitionManager.h"
+#include "state/Utils.h"
 #include "story/MatchText.h"
 #include "tilegames/drosk/characters/DROSKPlayerController.h"
 
@@ -57,7 +58,7 @@ void CabinetMenu::ExitToTitle() {
   if (const Ref<Object> player = DROSKPlayerController::find())
     player->get<DROSKPlayerController>()->activate = false;
   time::setScale(1);
-  TransitionManager::Instance()->SwipeIn("MainMenu", true, "", 0, false);
+  TransitionManager::Instance()->SwipeIn(Utils::titleScene, true, "", 0, false);
 }
 
 }  // namespace mt
