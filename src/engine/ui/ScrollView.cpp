@@ -32,8 +32,7 @@ void ScrollView::describe(Type<ScrollView>& type) {
       .field("horizontal", &ScrollView::horizontal)
       .field("elastic", &ScrollView::elastic)
       .field("followsSelection", &ScrollView::followsSelection)
-      .property("position", &ScrollView::position)
-      .method("ScrollTo", &ScrollView::setPosition);
+      .property("position", &ScrollView::position);
 }
 
 void ScrollView::onCreate() {

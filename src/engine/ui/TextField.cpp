@@ -32,8 +32,7 @@ void TextField::describe(Type<TextField>& type) {
       .field("readOnly", &TextField::readOnly)
       .field("onValueChanged", &TextField::onValueChanged)
       .field("onEndEdit", &TextField::onEndEdit)
-      .field("onReturn", &TextField::onReturn)
-      .method("BeginEditing", &TextField::beginEditing);
+      .field("onReturn", &TextField::onReturn);
 }
 
 void TextField::onCreate() {
