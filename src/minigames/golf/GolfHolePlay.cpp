@@ -239,7 +239,7 @@ void GolfGame::RunOutro() {
 
 void GolfGame::AnnounceResult(const std::vector<Ref<AudioSource>>& voices) {
   if (Level == skullHole) return PlayFX(_skulllaugh, ballPosition());
-  if (!voices.empty()) PlayFX(voices[random::range(0, int(voices.size()))], ballPosition());
+  if (!voices.empty()) PlayFX(random::pick(voices), ballPosition());
 }
 
 void GolfGame::BallEnter() {
