@@ -50,9 +50,13 @@ void PlayerPrefResizer::CallOnPrefChanged() {
 }
 
 void PlayerPrefResizer::LoadSizeScale() {
-  if (storedScale() != SizeScale::EMPTY) return;
-  log::info("Could not find a preset screen size. Assess screen height!");
-  SetSizeByScreen();
+  const SizeScale scale = storedScale();
+  if (scale == SizeScale::EMPTY) {
+    log::info("Could not find a preset screen size. Assess screen height!");
+    return SetSizeByScreen();
+  }
+  // A fraction or a damaged value is stored as the scale it counts as, so the options show what is in force.
+  if (preferences::getFloat(prefKey) != float(scale)) preferences::setFloat(prefKey, float(scale));
 }
 
 void PlayerPrefResizer::onEnable() {

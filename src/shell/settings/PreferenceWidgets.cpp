@@ -7,7 +7,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "shell/settings/PlayerPrefResizer.h"
 #include "state/Utils.h"
 #include "state/saving/PlayerPrefHelper.h"
 
@@ -26,9 +25,7 @@ void PlayerPrefSlider::describe(Type<PlayerPrefSlider>& type) {
 void PlayerPrefSlider::onCreate() { slider = object().get<Slider>(); }
 
 void PlayerPrefSlider::onEnable() {
-  // A text size shows the scale in force, which is how the resizers read a fraction or a damaged value.
-  slider->setValueQuietly(pref == PlayerPrefResizer::prefKey ? float(PlayerPrefResizer::sizeScaleUniversal())
-                                                             : preferences::getFloat(pref, defaultValue));
+  slider->setValueQuietly(preferences::getFloat(pref, defaultValue));
   applyVolume();
 }
 
