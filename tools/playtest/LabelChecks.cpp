@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Strings.h"
@@ -56,10 +57,18 @@ long lineOfObject(const Object& object, const std::string& path) {
   return 1;
 }
 
-void measureLabels(Lint& lint, const ResourceFile& file, SizeScale scale) {
+// The visible labels that are too large for their boxes.
+std::vector<const Text*> overflowing() {
+  std::vector<const Text*> found;
   for (const ui::VisibleText& seen : ui::visibleTexts()) {
     const auto* text = dynamic_cast<const Text*>(seen.source.get());
-    if (!text || text->fits()) continue;
+    if (text && !text->fits()) found.push_back(text);
+  }
+  return found;
+}
+
+void measureLabels(Lint& lint, const ResourceFile& file, SizeScale scale) {
+  for (const Text* text : overflowing()) {
     lint.report(fmt::format("{}:{}: {} \"{}\" does not fit its box at text size {}", file.label,
                             lineOfObject(text->object(), file.path), text->object().path(),
                             encodeUtf8(text->characters()), Codec<SizeScale>::write(scale).asText()));
@@ -110,12 +119,7 @@ const LintCheck labelsFit([](Lint& lint, Driver& driver) {
 });
 
 const ScriptCondition overflow("overflow", [](Driver&, Words&) -> Check {
-  return [] {
-    return std::ranges::any_of(ui::visibleTexts(), [](const ui::VisibleText& seen) {
-      const auto* text = dynamic_cast<const Text*>(seen.source.get());
-      return text && !text->fits();
-    });
-  };
+  return [] { return !overflowing().empty(); };
 });
 
 }  // namespace
