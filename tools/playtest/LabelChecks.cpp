@@ -21,11 +21,14 @@
 namespace mt {
 namespace {
 
-// Built objects do not remember their lines, so the file is searched.
-long lineOf(std::string_view part, const std::string& path) {
-  const std::string source = files::read(path);
+// Built objects do not remember their lines, so the file is searched; 0 when the part is not there.
+long lineIn(const std::string& source, std::string_view part) {
   const auto at = source.find(part);
-  return 1 + (at == source.npos ? 0 : std::count(source.begin(), source.begin() + at, '\n'));
+  return at == source.npos ? 0 : 1 + std::count(source.begin(), source.begin() + at, '\n');
+}
+
+long lineOf(std::string_view part, const std::string& path) {
+  return std::max(1L, lineIn(files::read(path), part));
 }
 
 const LintCheck fontsHaveEveryCharacter([](Lint& lint, const BuiltContent& built) {
@@ -51,7 +54,7 @@ long lineOfObject(const Object& object, const std::string& path) {
   for (const Object* named = &object; named; named = named->parent()) {
     const std::string name = replaceAll(named->name, "(Clone)", "");
     for (const std::string& key : {"name: " + name + "\n", "name: " + name + ",", "name: " + name + "}"}) {
-      if (contains(source, key)) return lineOf(key, path);
+      if (const long line = lineIn(source, key)) return line;
     }
   }
   return 1;
