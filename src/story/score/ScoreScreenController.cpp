@@ -161,7 +161,7 @@ void ScoreScreenController::LoadVoiceClips() {
 
 void ScoreScreenController::onUpdate() {
   // A press that answers a prompt over the screen, such as the retry of the global save, is not for it.
-  if (!animationFinished || ModalMenu::openCount() > 0 || !input::anyKey()) return;
+  if (!animationFinished || !input::anyKey() || ModalMenu::openCount() > 0) return;
   animationFinished = false;
   FinishDate(*dateInfo);
 }
