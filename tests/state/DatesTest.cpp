@@ -78,10 +78,6 @@ TEST_F(Dates, RevoviIsFiledByTheNightHeRemembers) {
 }
 
 TEST_F(Dates, ADateWithoutADadIsNotFiledAndLeadsToTheHub) {
-  std::vector<std::string> warnings;
-  const auto listening = log::written.subscribe([&](log::Level level, const std::string& line) {
-    if (level == log::Level::Warning) warnings.push_back(line);
-  });
   const auto date = playDate("Cult", 3);
   EXPECT_THAT(warnings,
               testing::Contains(testing::HasSubstr("CultDate3 is no date with a dad, and is not filed")));

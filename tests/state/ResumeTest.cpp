@@ -142,10 +142,7 @@ TEST_F(Resume, WithoutASavedViewTheCameraStaysWhereTheSceneHasIt) {
   };
   const std::string placed = placement();
 
-  std::vector<std::string> warnings;
-  const auto listening = log::written.subscribe([&](log::Level level, const std::string& line) {
-    if (level == log::Level::Warning) warnings.push_back(line);
-  });
+  warnings.clear();
   *game().snapshot() = BrackleGameState();
   game().snapshot()->setResumePoint("START", 4);  // past "view pier"
   quitAndContinue();

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/Application.h"
@@ -18,7 +20,7 @@
 namespace mt {
 
 // The game with an empty save folder, no stories, and empty scenes in place of the real ones. An error in the
-// log fails the test unless takeErrors has claimed it.
+// log fails the test unless takeErrors has claimed it; warnings are kept in `warnings`.
 class RunFixture : public testing::Test {
  protected:
   RunFixture() {
@@ -78,6 +80,10 @@ class RunFixture : public testing::Test {
   static constexpr float frameLength = 0.1f;  // seconds
   TemporaryFolder folder;
   LoggedErrors errors;
+  std::vector<std::string> warnings;  // every one logged, in order; a test may clear them
+  Subscription warningsHeard = log::written.subscribe([this](log::Level level, const std::string& line) {
+    if (level == log::Level::Warning) warnings.push_back(line);
+  });
   std::optional<Application> application;
 };
 
