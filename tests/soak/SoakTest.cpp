@@ -110,13 +110,14 @@ const std::set<std::string> untimed{"Radio", "Whittling", "Game2", "Game3"};
 void playMinigame(Soak& soak) {
   constexpr float longestGame = 900;  // seconds
   const std::string minigame = scenes::active();
-  bool left = false;
-  const Subscription loads =
-      scenes::loaded.subscribe([&](const std::string& scene) { left |= scene != minigame; });
+  bool left = false, playedAgain = false;
+  const Subscription loads = scenes::loaded.subscribe(
+      [&](const std::string& scene) { (scene == minigame ? playedAgain : left) = true; });
   if (!soak.dice.oneIn(3)) soak.playWell(soak.dice.between(0, 30.0f * length));
   const bool toTheEnd = length > 1 && !untimed.contains(minigame) && soak.dice.oneIn(2);
   playWhile(soak, toTheEnd ? longestGame : 15.0f * length, [&] { return !left; });
-  if (toTheEnd && !left) throw Error("the game does not end");
+  // Each time again is chosen, a round has come to its end.
+  if (toTheEnd && !left && !playedAgain) throw Error("the game does not end");
   findWayHome(soak);
 }
 
