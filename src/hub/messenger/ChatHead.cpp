@@ -90,7 +90,8 @@ void ChatHead::ToggleOpen(bool flag) {
   rizodazChatWindow->SetFocus(flag);
 
   flag ? manager->OpenChatHead(*this) : manager->CloseChatHead(*this);
-  if (!flag && input::usingKeys()) chatHeadButton->select();
+  // Whatever closed it, the keys come back to its head: left in the closed window, they would be lost.
+  if (!flag) chatHeadButton->select();
 }
 
 void ChatHead::SetNotification(bool flag) { notification->setActive(flag); }

@@ -120,11 +120,20 @@ TEST(Messenger, TheFunRunsChatLeadsRoundTheLakeAndBack) {
 }
 
 TEST(Messenger, KeysTakeOverTheHubAfterTheMouseHasClosedAChat) {
-  MinigameBot bot(Device::Mouse);
-  bot.run("scene ShittyLevelSelect \n wait 5");
-  openChat(bot, headOf("Tutorial"));
-  bot.run("click CloseChat \n wait 1 \n key Right \n wait 1");
-  EXPECT_TRUE(ui::selected()->get<Selectable>()->isFoundByKeys());
+  for (const bool overAProfile : {false, true}) {
+    for (const char* closer : {"CloseChat", "0.08 0.5"}) {  // its button, or the shade beside the window
+      SCOPED_TRACE(fmt::format("{}{}", closer, overAProfile ? " over a profile" : ""));
+      MinigameBot bot(Device::Mouse);
+      bot.run("scene ShittyLevelSelect \n wait 5");
+      if (overAProfile) bot.run("click Thumbs/Voz \n wait 1 \n expect text \"Message him\"");
+      openChat(bot, headOf("Tutorial"));
+      bot.run(fmt::format("click {} \n wait 1 \n key Right \n wait 1", closer));
+      ASSERT_TRUE(ui::selected());
+      const Selectable& control = *ui::selected()->get<Selectable>();
+      EXPECT_TRUE(control.isFoundByKeys() && !ui::isCovered(control.rect())) << ui::selected()->path();
+      EXPECT_FALSE(ui::selected()->getInParents<RizOdazChatInkParser>()) << ui::selected()->path();
+    }
+  }
 }
 
 TEST(Messenger, NineHeadsAndAGroupChatAreWholeOnEveryScreenAtEveryTextSize) {
