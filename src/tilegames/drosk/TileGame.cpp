@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "shell/TransitionManager.h"
 #include "tilegames/drosk/patterns/PatternRow.h"
 
 namespace mt {
@@ -40,7 +41,11 @@ void TileGame::describe(Type<TileGame>& type) {
       .method("Pause", &TileGame::Pause);
 }
 
-void TileGame::Pause() { time::setScale(time::scale() > 0 ? 0 : 1); }
+void TileGame::Pause() {
+  // Paused under the swipe, the change of scene would wait for ever behind it.
+  if (time::scale() > 0 && TransitionManager::IsSceneLoading()) return;
+  time::setScale(time::scale() > 0 ? 0 : 1);
+}
 
 void TileGame::showGold() { goldText->text = std::to_string(gold); }
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "support/bots/ArcadeBot.h"
 #include "support/bots/TileBot.h"
 #include "tilegames/board/BoardManager.h"
@@ -162,6 +163,27 @@ TEST(TileGames, NoneSpoilsTheNextOrADate) {
                  *DROSKCharacterController::flipVerticalInput);
     EXPECT_FALSE(findObject("GameCamera"));
   } while (std::ranges::next_permutation(order).found);
+}
+
+// A finger on "Back to title" and a pad's press on the selected "Resume", in one frame.
+TEST(TileGames, NoPauseStopsTheWayToTheTitle) {
+  for (const char* scene : {"Game2", "Game3"}) {
+    SCOPED_TRACE(scene);
+    MinigameBot bot(Device::Keys);
+    bot.run(std::string("scene ") + scene);
+    if (scene == std::string("Game2")) {
+      startBoards(bot);
+    } else {
+      startDungeon(bot);
+    }
+    bot.key("Escape");
+    bot.step();
+    ASSERT_EQ(time::scale(), 0);
+    findObject("Paused")->descendant("Exit")->get<Button>()->onClick();
+    findObject("Paused")->descendant("Resume")->get<Button>()->onClick();
+    bot.until("scene MainMenu", 10);
+    EXPECT_EQ(time::scale(), 1);
+  }
 }
 
 TEST(Dungeon, AFloorThatFitsKeepsTheCameraOverItsMiddleEvenAfterOneThatPanned) {
