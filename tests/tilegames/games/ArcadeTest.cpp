@@ -167,15 +167,12 @@ TEST(TileGames, NoneSpoilsTheNextOrADate) {
 
 // A finger on "Back to title" and a pad's press on the selected "Resume", in one frame.
 TEST(TileGames, NoPauseStopsTheWayToTheTitle) {
-  for (const char* scene : {"Game2", "Game3"}) {
+  for (const std::string scene : {"Game2", "Game3"}) {
     SCOPED_TRACE(scene);
     MinigameBot bot(Device::Keys);
-    bot.run(std::string("scene ") + scene);
-    if (scene == std::string("Game2")) {
-      startBoards(bot);
-    } else {
-      startDungeon(bot);
-    }
+    bot.run("scene " + scene);
+    if (scene == "Game2") startBoards(bot);
+    if (scene == "Game3") startDungeon(bot);
     bot.key("Escape");
     bot.step();
     ASSERT_EQ(time::scale(), 0);
