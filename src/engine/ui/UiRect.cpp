@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/scene/Application.h"
 #include "engine/text/Alignment.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Exactly.h"
@@ -163,7 +164,16 @@ void UiRect::place(Axis axis, float start, float size) {
   }
   fitTo(axis, size);
   Vec3 offset = transform().offset();
+  // Tests hear of code that moves a placed element by hand, which the layout undoes at once.
+  if (placedAt_[axis] && offset[axis] != *placedAt_[axis] && app::options().headless &&
+      !std::exchange(warnedOfMove_, true)) {
+    log::warning(
+        "{}: moved by hand, but the layout of {} places it; move that, or give this a LayoutElement "
+        "that ignores layout",
+        object().path(), parent() ? parent()->object().path() : "its parent");
+  }
   offset[axis] = start + pivot_[axis] * size - transform().origin()[axis];
+  placedAt_[axis] = offset[axis];
   transform().setOffset(offset);
 }
 

@@ -99,7 +99,7 @@ class UiRect final : public Component {
   // For layouts. The size that it was given, whatever they have made of it since.
   Vec2 ownSize() const { return ownSize_; }
   void fitTo(Axis axis, float size);
-  // `start` is its left or bottom side in the parent's space.
+  // `start` is its left or bottom side in the parent's space. For a layout, every frame.
   void place(Axis axis, float start, float size);
 
  private:
@@ -125,6 +125,8 @@ class UiRect final : public Component {
   std::optional<Rect> anchoredChildrenIn_;
   mutable std::vector<UiElement*> elements_;
   mutable std::size_t componentsSeen_ = 0;
+  std::array<std::optional<float>, 2> placedAt_;  // the offset that the layout last gave it
+  bool warnedOfMove_ = false;
 };
 
 }  // namespace mt

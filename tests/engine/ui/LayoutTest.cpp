@@ -71,6 +71,32 @@ TEST_F(UiLayout, ARowSharesSpareRoomAndGivesWayToItsMinimums) {
   expectBounds("Three", {180, 40, 80, 50});
 }
 
+TEST_F(UiLayout, AMoveByHandThatTheLayoutUndoesIsWarnedOfOnce) {
+  show(R"(
+- name: Row
+  UiRect: {anchor: bottom-left, size: [300, 100]}
+  HorizontalLayout: {padding: 10}
+  children:
+    - {name: Placed, UiRect: {size: 50}}
+    - {name: Free, UiRect: {size: 50}, LayoutElement: {ignoreLayout: true}})");
+  std::vector<std::string> warnings;
+  const Subscription heard = log::written.subscribe([&](log::Level level, const std::string& line) {
+    if (level == log::Level::Warning) warnings.push_back(line);
+  });
+  for (const char* path : {"Placed", "Free", "Row", "Placed"}) {
+    Transform& moved = the<Transform>(path);
+    moved.setLocalPosition(moved.localPosition() + Vec3(0, 7, 0));
+    game.step();
+  }
+  expectBounds("Row", {0, 7, 300, 100});
+  expectBounds("Placed", {125, 32, 50, 50});  // where the layout puts it, in the middle of the moved row
+  expectBounds("Free", {125, 39, 50, 50});
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].rfind("Canvas/Row/Placed: moved by hand, but the layout of Canvas/Row places it", 0),
+            0u)
+      << warnings[0];
+}
+
 TEST_F(UiLayout, NestedGroupsGrowWithWrappedTextInOnePass) {
   show(R"(
 - name: Chat
