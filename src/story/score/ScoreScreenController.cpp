@@ -100,8 +100,14 @@ void ScoreScreenController::onStart() {
 
   const ScoreSheet sheet;
   const auto options = sheet.BuildOptions(dateInfo->DadName);
-  if (!options || dateInfo->dateNumber < 1 || dateInfo->dateNumber > Utils::DatesPerDad ||
-      !dateInfo->DateScores.contains(dateInfo->DadName)) {
+  const char* ungraded = !options ? "the screen has no sheet for him"
+                         : dateInfo->dateNumber < 1 || dateInfo->dateNumber > Utils::DatesPerDad
+                             ? "its number lies outside 1 to Utils::DatesPerDad"
+                         : !dateInfo->DateScores.contains(dateInfo->DadName) ? "it holds no points of his"
+                                                                             : nullptr;
+  if (ungraded) {
+    log::warning("{} (date {} of {}) is left ungraded: {}", dateInfo->sceneName, dateInfo->dateNumber,
+                 dateInfo->DadName, ungraded);
     object().get<Animator>()->setEnabled(false);
     start(leaveWhenUncovered());
     return;

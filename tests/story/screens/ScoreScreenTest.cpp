@@ -85,10 +85,24 @@ TEST_F(ScoreScreen, AnswersToAPromptOverItDoNotAlsoLeave) {
   game.run("key Return \n until scene RovivuAccepted within 6");
 }
 
-TEST_F(ScoreScreen, ADateWithNoDadLeadsStraightToTheHub) {
-  MainGameController::Instance()->currentGameState->currentDadDate = DateInfo::make("Intro", 1, "IntroPart1");
-  TransitionManager::Instance()->SwipeIn("ScoreScreen", true, "", 0, false);
-  game.run("until scene ShittyLevelSelect within 10");
+TEST_F(ScoreScreen, ADateItCannotGradeIsPassedOnWithAWarning) {
+  const auto noPoints = DateInfo::make("Voz", 2, "VozDate2");
+  noPoints->SetMinMaxPoints("Vorov", 0, 8);
+  for (const auto& [date, why] :
+       {std::pair(DateInfo::make("Intro", 1, "IntroPart1"), "the screen has no sheet for him"),
+        {DateInfo::make("Vorov", 4, "VorovDate4"), "its number lies outside 1 to Utils::DatesPerDad"},
+        {noPoints, "it holds no points of his"}}) {
+    MainGameController::Instance()->currentGameState->currentDadDate = date;
+    TransitionManager::Instance()->SwipeIn("ScoreScreen", true, "", 0, false);
+    game.until([] { return scenes::active() == "ScoreScreen"; });
+    game.until([] { return scenes::active() != "ScoreScreen" && !TransitionManager::IsSceneLoading(); }, 10);
+    EXPECT_TRUE(game.logged(fmt::format("{} (date {} of {}) is left ungraded: {}", date->sceneName,
+                                        date->dateNumber, date->DadName, why)))
+        << why;
+    if (date->DadName == "Intro") {
+      EXPECT_EQ(scenes::active(), "ShittyLevelSelect");
+    }
+  }
 }
 
 TEST_F(ScoreScreen, EveryDateHasCaptionsAndFaces) {
