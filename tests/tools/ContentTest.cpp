@@ -87,13 +87,18 @@ TEST(Content, TheLinterFindsEveryFaultInAStory) {
   }
   content.write("stories/broken/Sound.story", date);
   content.write("scenes/broken/Sound.yaml", "- use: story/Scene");
+  content.write("stories/broken/VorovDate4.story", date);
+  content.write("scenes/broken/VorovDate4.yaml", "- use: story/Scene");
 
   Driver game({.scene = "", .contentDir = content.path()});
   game.allow("");
   const std::vector<std::string> found = Lint::checkEverything(game);
   for (int i = 0; i < std::ssize(faults); ++i)
     EXPECT_THAT(found, Contains(HasSubstr(fmt::format("Broken{}.story:{}", i, faults[i].reported))));
-  EXPECT_EQ(found.size(), std::size(faults)) << join(found, "\n");
+  EXPECT_THAT(found,
+              Contains(HasSubstr("VorovDate4.yaml:1: a dad has dates 1 to 3 (Utils::DatesPerDad), so no "
+                                 "player reaches VorovDate4")));
+  EXPECT_EQ(found.size(), std::size(faults) + 1) << join(found, "\n");
 }
 
 // A sign with room for its words at every text size, as long as it does not grow past this.

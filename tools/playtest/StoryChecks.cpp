@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +15,8 @@
 #include "playtest/Lint.h"
 #include "playtest/StoryPaths.h"
 #include "shell/settings/TextResizer.h"
+#include "state/Utils.h"
+#include "state/records/DateInfo.h"
 #include "story/commands/PointCommands.h"
 
 namespace mt {
@@ -104,6 +108,19 @@ const LintCheck playedStories([](Lint& lint, const BuiltContent& built) {
   checkRanges(lint, *script);
   checkTexts(lint, *script, *findFirst<StoryWriter>(Search::IncludeInactive)->targetText, menu);
   checkNames(lint, *script, built.file);
+});
+
+// The hub offers, and the score screen grades, only the dates that a dad has.
+const LintCheck numberedDates([](Lint& lint, const BuiltContent& built) {
+  if (!built.isScene) return;
+  const auto date = DateInfo::forScene(built.name);
+  if (std::ranges::find(Utils::DAD_NAMES, date->DadName) == Utils::DAD_NAMES.end()) return;
+  if (date->dateNumber < 1 || date->dateNumber > Utils::DatesPerDad) {
+    lint.report(
+        fmt::format("{}:1: a dad has dates 1 to {} (Utils::DatesPerDad), so no player reaches {} and it "
+                    "would not be graded; docs/stories.md says what another date needs",
+                    built.file, Utils::DatesPerDad, built.name));
+  }
 });
 
 const LintCheck allStories([](Lint& lint) { lint.loadAll<StoryScript>(); });
