@@ -118,7 +118,8 @@ class Inliner {
     return value;
   }
 
-  // Turns "#id" or "kit/NAME.svg#id" into a reference within the result, and asks for its target.
+  // Turns "#id", "kit/NAME.svg#id" or "NAME.sheet.svg#id" into a reference within the result, and asks for
+  // its target.
   std::string resolve(Scope scope, pugi::xml_node element, std::string reference) {
     std::erase_if(reference, [](char c) { return c == '\'' || c == '"'; });
     const SvgDocument& user = *scope.document;
@@ -192,8 +193,12 @@ void Drawings::planText(const std::string& name, std::string svg, const Where& s
 const SvgDocument& Drawings::kit(const std::string& name, const Where& user) {
   std::unique_ptr<SvgDocument>& kit = kits_[name];
   if (!kit) {
-    const fs::path file = plan_.content() / "art/kit" / (name + ".svg");
-    if (!fs::exists(file)) throw SourceError(user, fmt::format("there is no kit/{}.svg", name));
+    // "Outfits.sheet.svg#ID" borrows a symbol of a sheet, which lies beside the kit rather than in it.
+    const bool isSheet = name.ends_with(".sheet");
+    const fs::path file = plan_.content() / (isSheet ? "art" : "art/kit") / (name + ".svg");
+    if (!fs::exists(file)) {
+      throw SourceError(user, fmt::format("there is no {}{}.svg", isSheet ? "" : "kit/", name));
+    }
     kit = std::make_unique<SvgDocument>(readFile(file), Where{file});
   }
   return *kit;

@@ -44,7 +44,7 @@ GameSavePoint
 Raduvi (neutral)
 fade mast_hill
 music Raduvi
-: The mast stands on the bald top of the hill, humming on one note, with a red lamp at the tip. The sun is just going.
+: The mast stands on the bald top of the hill, humming on one note, with a red lamp at the tip. The sun has just gone.
 Raduvi (smile): I come up to check the guy wires. They're always fine. But I think it likes to be asked.
 : A new cable runs up one leg, very neatly clipped, to a new aerial. It's pointing across the lake.
 You: That looks finished.

@@ -142,7 +142,7 @@ Voz (kindasadsmile): I've been wanting to say "catenary" for eight years. It doe
 
 == BLACKBOARD
 GameSavePoint
-move Voz to Right
+move Voz to Left
 pan cafe
 : There's a blackboard on the wall. It says VOZ'S, and under that, in curly chalk: OPEN EVENINGS, SEVEN TILL LATE.
 Voz (neutral): I wanted to see what people are like at night. I only ever get them first thing, when they're all crumpled.

@@ -158,6 +158,7 @@ Voz (tearysmile): Oh, that's been in there a long time. That's gone right throug
 
 == HOURS
 GameSavePoint
+move Voz to Left
 : He puts the card back behind the till, and stands looking at the blackboard. SEVEN TILL LATE.
 Voz (neutral): I papered the windows the next day. I can't do it, that's the truth. Look at me. One evening and I'm seeing two of you.
 Voz (kindasad): I wanted a room full of people, at the end of their day, with the fire going. And I'm never going to be there for it.

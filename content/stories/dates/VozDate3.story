@@ -21,7 +21,7 @@ Voz (tearysmile): Oh, it draws. Look at it draw. I never knew if it would.
 Voz (neutral): Now, that's all it gets today. Handful of sticks. Bit more tomorrow.
 Voz: It'll sweat, and it'll crack a little, and that's right.
 Voz (smile): Hairline ones, you want. That's it finding room to be hot in. It's only if you rush it that it goes properly.
-fade cafe
+fade cafe_night
 : Six mornings, six fires. On the seventh, I come in to find him standing very still.
 Voz (surpreyes): There's a crack.
 : It runs up from the door and over the top of the dome, as fine as a pencil line.

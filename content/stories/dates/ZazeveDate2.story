@@ -5,7 +5,7 @@ AddDadMinMax Zazeve min=30 max=40
 view dentist
 music Comic
 : I've cracked a filling on one of Voz's crusts. The surgery can fit me in at four, with the hygienist.
-: The room is mint green. There's a poster of a molar on a skateboard. Somebody comes in behind me, humming.
+: The room is mint green. There's a poster of a molar, who knows that I didn't floss. Somebody comes in behind me, humming.
 : "Hiya! Pop yourself back for me. Any plans for the weekend? Going anywhere n..."
 show NormieZazeve at Right
 NormieZazeve (scared)

@@ -54,7 +54,7 @@ music Comic
 : A tiny woman of eighty-one is hitting it with a bag.
 : She informs us that she has had two hundred lessons, that this is the result, and that she wants her fee back.
 Zovu (neutral): That's a reasonable thing to raise, Mrs Ozder.
-: Behind her, thirty penguins have gathered at the gap. They have the look of a coach party that's seen the toilets.
+: Behind her, every penguin in the park has gathered at the gap. They have the look of a coach party that's seen the toilets.
 Zovu (thinking): She lost her husband the winter before last. He did all the driving. There's a sister in the hills she wants to get to.
 Zovu (neutral): I mention it because you've taken a breath, and I think you're going to say something to her.
 * "There's no shame in the bus, Mrs Ozder." -> GIVEUP

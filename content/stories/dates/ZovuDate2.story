@@ -100,7 +100,7 @@ Zovu (thinking): And once a year I feel something coming up, about here, and I t
 You: What sort of something?
 Zovu (uncomfortable): I think it may be a noise.
 Zovu (neutral): I can't, though. I know what it's like to be next to. I won't have anybody sit through that on my account.
-: There's nobody for three miles but me, and a sign about litter.
+: There's nobody for three miles but me, and a sign about the view.
 * "I'll be in the car with the radio on." -> EARS
 * "Let it out! Come on! I can take it!" -> GOAD
 * "I'll shout too. Then it's just a duet." -> TOGETHER

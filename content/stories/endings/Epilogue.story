@@ -271,7 +271,7 @@ move Raduvi to OSRight
 == VOZ_GOOD
 fade cafe_done
 music Voz
-show Voz at Right
+show Voz at Left
 : The blackboard says FOUR TILL EARLY. You have to book, on Fridays. People have started staying up on purpose.
 Voz (bigsmile): Three complaints tonight, and a man sent back an egg! Sit down, love, I've saved you the burnt one.
 : We overlap from three till nine, and again from five till seven. It's eight hours. I've known marriages get by on less.

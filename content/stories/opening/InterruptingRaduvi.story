@@ -2,7 +2,7 @@
 view street_night
 music Night
 : That night I take a leaflet round to the radio station. GRAND REOPENING. NO QUESTIONS ASKED. SOME QUESTIONS ASKED.
-: There's a red lamp over the door. I think: how welcoming.
+: Round the corner, there's a red lamp over its door. I think: how welcoming.
 sound door
 fade radio_studio
 show Raduvi at Right

@@ -7,7 +7,7 @@ sound horn
 : The train stops at Pell's Landing because the alternative is the lake.
 : For twenty-six years I was a quantity surveyor. I measured things so that braver people could cut them.
 : Then I answered an advert. "Wanted: keeper for tool library. Flat above. Must be able to ask for things back."
-show Rovivu at Right
+show Rovivu at FarRight
 Rovivu (thinking): That railcar's got a sticky injector. Third cylinder. Hear it? Tick, tick, <em>tock</em>.
 : This is Rovivu: twenty-four, diesel mechanic, and the only thing I ever made without an estimate.
 Rovivu (smile): One summer, Dad. I get you unpacked, the polar station says yes, and I'm off to the bottom of the world.

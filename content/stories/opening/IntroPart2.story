@@ -4,8 +4,8 @@
 view street
 music Town
 : Fourteen boxes, and one borrowed luggage trolley that pulls to the left.
-show Rovivu at Right
-Rovivu (inquisitive): Wool shop. Baker. Pub. Which one's ours?
+show Rovivu at FarRight
+Rovivu (inquisitive): Bread and Buns. Tool Library. Which one's ours?
 You: The advert said we'd know it by the sign.
 Rovivu (smirk): There's one there with a wasps' nest in the second O.
 You: That'll be home.

@@ -4,7 +4,7 @@ music Town
 sound door
 : My resident's card is still warm when I put my shoulder to the door.
 : The tool library smells of linseed oil and long afternoons. Every tool hangs inside its own painted outline.
-show Rovivu at Left
+show Rovivu at FarLeft
 Rovivu (excited): They've got a valve spring compressor. Dad. It's got a <em>little shelf</em>.
 Rovivu (neutral)
 : Seven of the outlines are empty. It looks like the scene of a very handy crime.

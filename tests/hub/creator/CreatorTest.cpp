@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
@@ -193,6 +196,33 @@ TEST_F(Creator, PickersAgreeWithTheDadAndWithEachOther) {
 TEST_F(Creator, TheStageShowsTheDefaultDadUntilOneIsBuilt) {
   game.run("scene NewHouse");
   EXPECT_TRUE(onStage(Texture::named("Image/Dad/default")));
+}
+
+// The stand-in is a drawing of the dad that the creator first offers, so a player who takes him as he is sees
+// the same man before and after. Compared in blocks of 50 pixels: the drawing and the rig differ in detail.
+TEST_F(Creator, TheDefaultDadIsTheOneTheCreatorStartsFrom) {
+  typeName("Pat", "Lumley");
+  confirm();
+  const Bitmap built = run().ririrodTexture()->read(), stand = Texture::named("Image/Dad/default")->read();
+  ASSERT_EQ(built.width, stand.width);
+  ASSERT_EQ(built.height, stand.height);
+  constexpr int block = 50;
+  int worst = 0;
+  for (int top = 0; top + block <= built.height; top += block) {
+    for (int left = 0; left + block <= built.width; left += block) {
+      std::array<int, 4> sum{};
+      for (int y = top; y < top + block; ++y) {
+        for (int x = left; x < left + block; ++x) {
+          const Pixel a = built.at(x, y), b = stand.at(x, y);
+          const float seenA = a.a / 255.0f, seenB = b.a / 255.0f;
+          sum[0] += int(a.r * seenA - b.r * seenB), sum[1] += int(a.g * seenA - b.g * seenB);
+          sum[2] += int(a.b * seenA - b.b * seenB), sum[3] += a.a - b.a;
+        }
+      }
+      for (const int channel : sum) worst = std::max(worst, std::abs(channel) / (block * block));
+    }
+  }
+  EXPECT_LT(worst, 40) << "out of 255, in the block that differs most";
 }
 
 TEST_F(Creator, MinigameHandsTakeHisSkinTone) {

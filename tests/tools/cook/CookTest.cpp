@@ -105,6 +105,15 @@ TEST_F(Cook, OnlyWhatAChangeReachesIsCookedAgain) {
   EXPECT_FALSE(fs::exists(data / "Image/old"));
 }
 
+TEST_F(Cook, ADrawingMayBorrowASymbolOfASheet) {
+  write("art/Paints.sheet.svg",
+        R"(<svg viewBox="0 0 8 8"><symbol id="red"><rect width="8" height="8" fill="red"/></symbol></svg>)");
+  write("art/user.svg", R"(<svg viewBox="0 0 8 8"><use href="Paints.sheet.svg#red"/></svg>)");
+  cook();
+  EXPECT_EQ(middlePixel("Image/Paints/red.png"), 0xffff0000);
+  EXPECT_EQ(middlePixel("Image/user.png"), 0xffff0000);
+}
+
 TEST_F(Cook, ATuneLoopsAtItsWrittenLengthWithItsTailAtTheStart) {
   const std::string head = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n", notes = "z4|\nQ:1/4=60\nz3 C|\n";
   write("audio/Music/Loop.abc", head + notes);
@@ -139,6 +148,8 @@ TEST_F(Cook, EveryFaultIsReportedWithItsLineAndTheRestIsStillCooked) {
       {"art/sizeless.svg", "<svg/>", ":1: a drawing needs a viewBox"},
       {"art/kitless.svg", "<svg viewBox='0 0 8 8'>\n<use href='kit/no.svg#a'/></svg>",
        ":2: there is no kit/no.svg"},
+      {"art/sheetless.svg", "<svg viewBox='0 0 8 8'>\n<use href='No.sheet.svg#a'/></svg>",
+       ":2: there is no No.sheet.svg"},
       {"art/typo.svg", "<svg viewBox='0 0 8 8'><g id='a'/>\n\n<use href='#b'/></svg>",
        ":3: '#b' names nothing; the ids are: a"},
       {"audio/SFX/a.yaml", "fine: {sine: 440}\nodd: {sine: 440, tmie: 1}", ":2: unknown key 'tmie'"},
