@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Engine.h"
@@ -57,6 +58,30 @@ TEST(RankScreen, HoldsRanksToTheListAndRunsEachCallbackOnce) {
   }
   bot.wait(5);
   EXPECT_THAT(closed, testing::ElementsAre(-1, 2, 9));
+}
+
+// The roll climbs the list, so a letter out of order flashes a rank that the game cannot give.
+TEST(RankScreen, EveryGamesListRunsWorstToBest) {
+  constexpr std::string_view worstToBest = "FEDCBAS";
+  Driver game({.scene = "Blank"});
+  int lists = 0;
+  for (const std::string& scene : scenes::names()) {
+    scenes::check(scene, [&](const std::vector<Object*>& roots) {
+      for (const Object* root : roots) {
+        for (const MiniScoreScreen* screen :
+             root->getAllInChildren<MiniScoreScreen>(Search::IncludeInactive)) {
+          ++lists;
+          std::string letters;
+          for (const MiniScoreScreen::Scores& rank : screen->ScoreList) letters += rank.RankLetter;
+          std::string sorted = letters;
+          std::ranges::sort(sorted, {}, [&](char letter) { return worstToBest.find(letter); });
+          EXPECT_EQ(letters, sorted) << scene;
+          EXPECT_EQ(letters.find_first_not_of(worstToBest), std::string::npos) << scene;
+        }
+      }
+    });
+  }
+  EXPECT_GE(lists, 10);
 }
 
 TEST(ControlHint, FollowsTheDeviceAndGivesWayToTheRank) {
