@@ -54,27 +54,35 @@ TEST_F(Hub, EveryDeviceOpensAProfileBacksOutAndStartsTheNextDate) {
 }
 
 TEST_F(Hub, AShutDateShowsItsLockAndAPressOnItSaysWhatOpensIt) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"click", "Locked: finish date 2 first."},
-      {"tap", "Locked: finish date 2 first."},
+  struct Case {
+    const char* press;
+    float textSize;
+    const char* had;  // the date before, if any
+    const char* dad;
+    const char* note;
   };
-  for (const auto& [press, note] : cases) {
-    arriveAfter({"ZazeveDate1"});
-    game.run(fmt::format("{0} Thumbs/Zazeve \n wait 1 \n {0} \"Choose a date\" \n wait 1", press));
-    EXPECT_FALSE(findObject("Date2/Lock"));
+  const Case cases[] = {
+      {"click", 0, "ZazeveDate1", "Zazeve", "Locked: finish date 2 first."},
+      {"tap", 2, "ZazeveDate1", "Zazeve", "Locked: finish date 2 first."},
+      {"click", 2, nullptr, "Voz", "Locked: finish dates 1 and 2 first."},
+  };
+  for (const Case& shut : cases) {
+    SCOPED_TRACE(shut.note);
+    preferences::setFloat("TextSize", shut.textSize);
+    game.restart();
+    shut.had ? arriveAfter({shut.had}) : arriveAfter({});
+    game.run(fmt::format("{} Thumbs/{} \n wait 1 \n {} \"Choose a date\" \n wait 1", shut.press, shut.dad,
+                         shut.press));
+    EXPECT_EQ(bool(findObject("Date2/Lock")), !shut.had);
     EXPECT_TRUE(findObject("Date3/Lock"));
     game.run(
-        fmt::format("expect not text \"Locked\" \n {} Date3 \n wait 0.2 \n expect text \"{}\" \n "
+        fmt::format("expect not text Locked \n {} Date3 \n wait 0.2 \n expect text \"{}\" \n "
                     "expect scene ShittyLevelSelect \n expect not overflow",
-                    press, note));
+                    shut.press, shut.note));
   }
+  // The note goes with the window, and an open date still starts.
   game.run("click \"Not now\" \n wait 1 \n click \"Choose a date\" \n wait 1 \n expect not text Locked");
-  game.run("click Date2 \n until scene ZazeveDate2 within 5");
-
-  arriveAfter({});
-  game.run(
-      "click Thumbs/Voz \n wait 1 \n click \"Choose a date\" \n wait 1 \n click Date3 \n wait 0.2 \n"
-      "expect text \"Locked: finish dates 1 and 2 first.\"");
+  game.run("click Date1 \n until scene VozDate1 within 5");
 }
 
 TEST_F(Hub, TheMessengerButtonOpensTheNewestChatOrSaysThatNoneHasCome) {
