@@ -2,8 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "hub/select/ShittyLevelSelectController.h"
 
 namespace mt {
@@ -74,7 +76,15 @@ struct ChapterSelect : Component {
     const std::size_t next = controller->nextDateNumber();
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->interactable = i < next;
     for (std::size_t i = 0; i < locks.size(); ++i) locks[i]->setActive(i >= next);
-    object().get<ModalMenu>()->ConsoleSelectable = buttons[std::min(next, buttons.size()) - 1];
+    Button* newest = buttons[std::min(next, buttons.size()) - 1];
+    object().get<ModalMenu>()->ConsoleSelectable = newest;
+    // Keys cannot step onto a shut date, so a step towards one is answered like a press on it. A step that
+    // has just come onto the newest does not count.
+    const Ref<Object> selected = ui::selected();
+    if (next < buttons.size() && selected == &newest->object() && selectedBefore_ == selected &&
+        input::buttonDown("Horizontal"))
+      ExplainLock(int(next) + 1);
+    selectedBefore_ = selected;
   }
 
   // `date` counts from 1. An open one has nothing to explain.
@@ -93,6 +103,9 @@ struct ChapterSelect : Component {
   std::vector<Ref<Button>> buttons;
   std::vector<Ref<Object>> locks;  // one for each button, shown while it is shut
   Ref<Text> lockNote;
+
+ private:
+  Ref<Object> selectedBefore_;  // as the last frame left it
 };
 REGISTER_COMPONENT(ChapterSelect);
 

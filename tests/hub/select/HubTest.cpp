@@ -80,9 +80,19 @@ TEST_F(Hub, AShutDateShowsItsLockAndAPressOnItSaysWhatOpensIt) {
                     "expect scene ShittyLevelSelect \n expect not overflow",
                     shut.press, shut.note));
   }
+  // Keys cannot land on a shut date: a step towards one says why.
+  for (const char* script :
+       {"key Up \n wait 0.5 \n key Right \n key Return \n wait 1 \n key Return \n wait 1 \n"
+        "key Left \n key Right \n expect not text Locked \n key Right",
+        "pad dpright \n pad a \n wait 1 \n pad a \n wait 1 \n pad dpright"}) {
+    arriveAfter({"VudivDate1"});
+    game.run(script);
+    game.run(
+        "wait 0.2 \n expect text \"Locked: finish date 2 first.\" \n expect Button@Date2.selected == true");
+  }
   // The note goes with the window, and an open date still starts.
   game.run("click \"Not now\" \n wait 1 \n click \"Choose a date\" \n wait 1 \n expect not text Locked");
-  game.run("click Date1 \n until scene VozDate1 within 5");
+  game.run("click Date1 \n until scene VudivDate1 within 5");
 }
 
 TEST_F(Hub, TheMessengerButtonOpensTheNewestChatOrSaysThatNoneHasCome) {
