@@ -20,6 +20,7 @@ namespace {
 constexpr int unlocksPerDad = 2;
 constexpr std::size_t headsBesideTopRow = 4;
 constexpr float loweringDelay = 0.1f;  // seconds for which a closing head stays over the backdrop
+constexpr float noneYetTime = 2.5f;    // seconds
 
 RunState<Ref<SideQuestManager>> current;
 
@@ -69,9 +70,11 @@ void SideQuestManager::describe(Type<SideQuestManager>& type) {
       .field("MessengerSelectable", &SideQuestManager::MessengerSelectable, required)
       .field("sideQuests", &SideQuestManager::sideQuests)
       .field("tutorialChat", &SideQuestManager::tutorialChat, required)
+      .field("noneYet", &SideQuestManager::noneYet)
       .field("chatHeads", &SideQuestManager::chatHeads)
       .field("openChatHead", &SideQuestManager::openChatHead)
-      .method("CloseChatHead", &SideQuestManager::closeOpenHead);
+      .method("CloseChatHead", &SideQuestManager::closeOpenHead)
+      .method("OpenNewest", &SideQuestManager::OpenNewest);
 }
 
 void SideQuestManager::CalculateSideQuestUnlocks(const GlobalSave& globalState, GameState& currentGameState,
@@ -180,13 +183,31 @@ void SideQuestManager::onSelect() {
   start(selectFirstHead());
 }
 
-// A head that has yet to fly in cannot take the selection.
+// A head that has yet to fly in cannot take the selection. Unread heads fly in from the bottom, so the first
+// that has arrived is the newest.
+ChatHead* SideQuestManager::newestHead() const {
+  const auto arrived = [](const Ref<ChatHead>& head) { return head->chatHeadButton->interactable; };
+  const auto first = std::ranges::find_if(chatHeads, arrived);
+  return first == chatHeads.end() ? nullptr : first->get();
+}
+
 Sequence SideQuestManager::selectFirstHead() {
   co_await endOfFrame();
   log::info("eof select first chat head");
-  const auto arrived = [](const Ref<ChatHead>& head) { return head->chatHeadButton->interactable; };
-  const auto first = std::ranges::find_if(chatHeads, arrived);
-  if (first != chatHeads.end()) (*first)->chatHeadButton->select();
+  // A click that opened a chat in the meantime has given the selection to its window.
+  if (openChatHead) co_return;
+  if (ChatHead* head = newestHead()) head->chatHeadButton->select();
+}
+
+void SideQuestManager::OpenNewest() {
+  if (openChatHead) return;
+  if (ChatHead* head = newestHead()) return head->ToggleOpen(true);
+  if (!noneYet) return;
+  noneYet->setActive(true);
+  hideNoneYet_.stop();
+  hideNoneYet_ = after(noneYetTime, [note = noneYet] {
+    if (note) note->setActive(false);
+  });
 }
 
 }  // namespace mt

@@ -30,6 +30,8 @@ class SideQuestManager : public Component, public SelectionListener {
   void OpenChatHead(ChatHead& ch);
   void CloseChatHead(ChatHead& ch);
   void closeOpenHead();
+  // For a pointer, which cannot walk down to the heads: the chat that arrived last, or word that none has.
+  void OpenNewest();
   void onSelect() override;
 
   Asset<Template> chatHeadPrefab;
@@ -44,16 +46,19 @@ class SideQuestManager : public Component, public SelectionListener {
   Ref<Selectable> MessengerSelectable;
   std::vector<SideQuest> sideQuests;
   SideQuest tutorialChat;
+  Ref<Object> noneYet;  // shown for a moment when there is nothing to open
 
  private:
   void onStart() override;
   void InitChatHeads();
   void InitChatHead(const SideQuest& quest);
   Sequence selectFirstHead();
+  ChatHead* newestHead() const;
 
   std::vector<Ref<ChatHead>> chatHeads;
   Ref<ChatHead> openChatHead;
   long closedInFrame_ = -1;
+  Task hideNoneYet_;
 };
 
 }  // namespace mt

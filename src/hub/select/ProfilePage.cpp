@@ -1,8 +1,11 @@
 // The components of a dad's profile page that only the scene uses.
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "hub/select/ShittyLevelSelectController.h"
 
 namespace mt {
@@ -51,24 +54,58 @@ struct AnimationEvents : Component {
 };
 REGISTER_COMPONENT(AnimationEvents);
 
-// Offers every date that has been had, and the next one, which the keys start on.
+// Offers every date that has been had, and the next one, which the keys start on. A later one shows its lock,
+// and a press on it says what opens it.
 struct ChapterSelect : Component {
   static void describe(Type<ChapterSelect>& type) {
-    type.field("controller", &ChapterSelect::controller).field("buttons", &ChapterSelect::buttons, required);
+    type.field("controller", &ChapterSelect::controller)
+        .field("buttons", &ChapterSelect::buttons, required)
+        .field("locks", &ChapterSelect::locks)
+        .field("lockNote", &ChapterSelect::lockNote)
+        .method("ExplainLock", &ChapterSelect::ExplainLock);
   }
 
-  void onEnable() override { onUpdate(); }
+  void onEnable() override {
+    if (lockNote) lockNote->text.clear();
+    onUpdate();
+  }
 
   void onUpdate() override {
     if (!controller) return log::error("ShittyLevelSelectController is missing!");
     if (!controller->currentDad) return;
     const std::size_t next = controller->nextDateNumber();
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->interactable = i < next;
-    object().get<ModalMenu>()->ConsoleSelectable = buttons[std::min(next, buttons.size()) - 1];
+    for (std::size_t i = 0; i < locks.size(); ++i) locks[i]->setActive(i >= next);
+    Button* newest = buttons[std::min(next, buttons.size()) - 1];
+    object().get<ModalMenu>()->ConsoleSelectable = newest;
+    // Keys cannot step onto a shut date, so a step towards one is answered like a press on it. A step that
+    // has just come onto the newest does not count.
+    const Ref<Object> selected = ui::selected();
+    if (next < buttons.size() && selected == &newest->object() && selectedBefore_ == selected &&
+        input::buttonDown("Horizontal"))
+      ExplainLock(int(next) + 1);
+    selectedBefore_ = selected;
+  }
+
+  // `date` counts from 1. An open one has nothing to explain.
+  void ExplainLock(int date) {
+    if (!controller || !controller->currentDad || !lockNote) return;
+    const int next = controller->nextDateNumber();
+    if (date <= next) return;
+    const int last = date - 1;
+    lockNote->text = last == next       ? fmt::format("Locked: finish date {} first.", next)
+                     : last == next + 1 ? fmt::format("Locked: finish dates {} and {} first.", next, last)
+                                        : fmt::format("Locked: finish dates {} to {} first.", next, last);
+    audio::play("Audio/SFX/back");
   }
 
   Ref<ShittyLevelSelectController> controller;
   std::vector<Ref<Button>> buttons;
+  std::vector<Ref<Object>> locks;  // one for each button, shown while it is shut
+  Ref<Text> lockNote;
+
+ private:
+  Ref<Object> selectedBefore_;  // as the last frame left it
 };
 REGISTER_COMPONENT(ChapterSelect);
 

@@ -125,7 +125,7 @@ TEST(Messenger, KeysTakeOverTheHubAfterTheMouseHasClosedAChat) {
       SCOPED_TRACE(fmt::format("{}{}", closer, overAProfile ? " over a profile" : ""));
       MinigameBot bot(Device::Mouse);
       bot.run("scene ShittyLevelSelect \n wait 5");
-      if (overAProfile) bot.run("click Thumbs/Voz \n wait 1 \n expect text \"Message him\"");
+      if (overAProfile) bot.run("click Thumbs/Voz \n wait 1 \n expect text \"Choose a date\"");
       openChat(bot, headOf("Tutorial"));
       bot.run(fmt::format("click {} \n wait 1 \n key Right \n wait 1", closer));
       ASSERT_TRUE(ui::selected());

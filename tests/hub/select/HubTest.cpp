@@ -7,6 +7,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "hub/feed/RizOdazPost.h"
+#include "hub/messenger/ChatHead.h"
+#include "hub/messenger/SideQuestManager.h"
 #include "playtest/Driver.h"
 #include "playtest/TemporaryFolder.h"
 #include "state/MainGameController.h"
@@ -36,9 +38,9 @@ class Hub : public testing::Test {
 TEST_F(Hub, EveryDeviceOpensAProfileBacksOutAndStartsTheNextDate) {
   const char* scripts[] = {
       "click Thumbs/Vudiv \n wait 1 \n click Back \n wait 1 \n click Thumbs/Vudiv \n wait 1 \n"
-      "click \"Message him\" \n wait 1 \n click Date3 \n click Date2 \n click Date1",
+      "click \"Choose a date\" \n wait 1 \n click Date3 \n click Date2 \n click Date1",
       "tap Thumbs/Vudiv \n wait 1 \n tap Back \n wait 1 \n tap Thumbs/Vudiv \n wait 1 \n"
-      "tap \"Message him\" \n wait 1 \n tap Date2",
+      "tap \"Choose a date\" \n wait 1 \n tap Date2",
       "key Up \n wait 0.5 \n key Right \n key Return \n wait 1 \n key Escape \n wait 1 \n key Return \n wait "
       "1 \n"
       "key Return \n wait 1 \n key Return",
@@ -48,6 +50,64 @@ TEST_F(Hub, EveryDeviceOpensAProfileBacksOutAndStartsTheNextDate) {
     arriveAfter({"VudivDate1"});
     game.run(script);
     game.run("until scene VudivDate2 within 5");
+  }
+}
+
+TEST_F(Hub, AShutDateShowsItsLockAndAPressOnItSaysWhatOpensIt) {
+  struct Case {
+    const char* press;
+    float textSize;
+    const char* had;  // the date before, if any
+    const char* dad;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"click", 0, "ZazeveDate1", "Zazeve", "Locked: finish date 2 first."},
+      {"tap", 2, "ZazeveDate1", "Zazeve", "Locked: finish date 2 first."},
+      {"click", 2, nullptr, "Voz", "Locked: finish dates 1 and 2 first."},
+  };
+  for (const Case& shut : cases) {
+    SCOPED_TRACE(shut.note);
+    preferences::setFloat("TextSize", shut.textSize);
+    game.restart();
+    shut.had ? arriveAfter({shut.had}) : arriveAfter({});
+    game.run(fmt::format("{} Thumbs/{} \n wait 1 \n {} \"Choose a date\" \n wait 1", shut.press, shut.dad,
+                         shut.press));
+    EXPECT_EQ(bool(findObject("Date2/Lock")), !shut.had);
+    EXPECT_TRUE(findObject("Date3/Lock"));
+    game.run(
+        fmt::format("expect not text Locked \n {} Date3 \n wait 0.2 \n expect text \"{}\" \n "
+                    "expect scene ShittyLevelSelect \n expect not overflow",
+                    shut.press, shut.note));
+  }
+  // Keys cannot land on a shut date: a step towards one says why.
+  for (const char* script :
+       {"key Up \n wait 0.5 \n key Right \n key Return \n wait 1 \n key Return \n wait 1 \n"
+        "key Left \n key Right \n expect not text Locked \n key Right",
+        "pad dpright \n pad a \n wait 1 \n pad a \n wait 1 \n pad dpright"}) {
+    arriveAfter({"VudivDate1"});
+    game.run(script);
+    game.run(
+        "wait 0.2 \n expect text \"Locked: finish date 2 first.\" \n expect Button@Date2.selected == true");
+  }
+  // The note goes with the window, and an open date still starts.
+  game.run("click \"Not now\" \n wait 1 \n click \"Choose a date\" \n wait 1 \n expect not text Locked");
+  game.run("click Date1 \n until scene VudivDate1 within 5");
+}
+
+TEST_F(Hub, TheMessengerButtonOpensTheNewestChatOrSaysThatNoneHasCome) {
+  for (const char* press : {"click", "tap"}) {
+    arriveAfter({"VorovDate1"});
+    game.run(fmt::format("{} Inbox \n wait 0.2 \n expect text \"No messages yet\"", press));
+    EXPECT_FALSE(SideQuestManager::chatIsOpen());
+    game.run("wait 3 \n expect not text \"No messages yet\"");
+    ASSERT_EQ(findAll<ChatHead>().size(), 2u);
+    const std::string newest = findAll<ChatHead>().front()->questData.speaker;  // the tutorial comes last
+    game.run(fmt::format("{} Inbox \n wait 1", press));
+    EXPECT_TRUE(SideQuestManager::chatIsOpen());
+    EXPECT_EQ(findObject("ChatTitle")->get<Text>()->text, newest);
+    game.run("click CloseChat \n wait 1");
+    EXPECT_FALSE(SideQuestManager::chatIsOpen());
   }
 }
 

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "minigames/frame/ControlHint.h"
 #include "minigames/frame/MiniScoreScreen.h"
 #include "support/MinigameBot.h"
 
@@ -59,6 +64,30 @@ TEST(RankScreen, HoldsRanksToTheListAndRunsEachCallbackOnce) {
   EXPECT_THAT(closed, testing::ElementsAre(-1, 2, 9));
 }
 
+// The roll climbs the list, so a letter out of order flashes a rank that the game cannot give.
+TEST(RankScreen, EveryGamesListRunsWorstToBest) {
+  constexpr std::string_view worstToBest = "FEDCBAS";
+  Driver game({.scene = "Blank"});
+  int lists = 0;
+  for (const std::string& scene : scenes::names()) {
+    scenes::check(scene, [&](const std::vector<Object*>& roots) {
+      for (const Object* root : roots) {
+        for (const MiniScoreScreen* screen :
+             root->getAllInChildren<MiniScoreScreen>(Search::IncludeInactive)) {
+          ++lists;
+          std::string letters;
+          for (const MiniScoreScreen::Scores& rank : screen->ScoreList) letters += rank.RankLetter;
+          std::string sorted = letters;
+          std::ranges::sort(sorted, {}, [&](char letter) { return worstToBest.find(letter); });
+          EXPECT_EQ(letters, sorted) << scene;
+          EXPECT_EQ(letters.find_first_not_of(worstToBest), std::string::npos) << scene;
+        }
+      }
+    });
+  }
+  EXPECT_GE(lists, 10);
+}
+
 TEST(ControlHint, FollowsTheDeviceAndGivesWayToTheRank) {
   MinigameBot bot(Device::Touch);
   MiniScoreScreen& screen = loadFrame(bot);
@@ -71,6 +100,42 @@ TEST(ControlHint, FollowsTheDeviceAndGivesWayToTheRank) {
              until text "Press A to throw" within 0.1)");
   screen.BeginScoreScreen(0);
   bot.until("not text \"to throw\"", 0.5f);
+}
+
+// Every game's hints, worded for each device, stand whole inside the narrowest screens that we lay out for.
+TEST(ControlHint, EveryGamesWordsForEachDeviceFitTheScreen) {
+  Driver game({.scene = "Blank"});
+  int hints = 0;
+  for (const std::string& scene : scenes::names()) {
+    bool hinted = false;
+    scenes::check(scene, [&](const std::vector<Object*>& roots) {
+      for (const Object* root : roots)
+        hinted |= !root->getAllInChildren<ControlHint>(Search::IncludeInactive).empty();
+    });
+    if (!hinted) continue;
+    game.run("scene " + scene);
+    for (const char* shape :
+         {"resize 1024x768 \n cutout 0 0 0 0", "resize 2400x1080 \n cutout 130 40 130 0"}) {
+      game.run(shape);
+      for (ControlHint* hint : findAll<ControlHint>(Search::IncludeInactive)) {
+        for (Object* shown = &hint->object(); shown; shown = shown->parent()) shown->setActive(true);
+        const DeviceTexts& words = hint->words;
+        for (const std::string* text : {&words.touch, &words.mouse, &words.keys, &words.pad}) {
+          std::string line = text->empty() ? words.any : *text;
+          if (const auto press = line.find("{$Press}"); press != std::string::npos)
+            line.replace(press, 8, "Press Space");
+          SCOPED_TRACE(fmt::format("{}, {}: {}", scene, shape, line));
+          ++hints;
+          hint->label->text = line;
+          ui::layOutNow();
+          const Rect box = hint->label->rect().screenBounds();
+          EXPECT_TRUE(hint->label->fits());
+          EXPECT_NEAR(box.intersection(screen::safeArea()).width, box.width, 1);
+        }
+      }
+    }
+  }
+  EXPECT_GE(hints, 80);
 }
 
 TEST(MinigameBanner, ASecondShowHasItsFullTime) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/Engine.h"
 #include "engine/physics/Colliders.h"
+#include "minigames/frame/MiniScoreScreen.h"
 #include "minigames/penguins/GameFlow.h"
 #include "minigames/penguins/HandController.h"
 #include "minigames/penguins/PenguinController.h"
@@ -37,7 +40,9 @@ TEST_P(PenguinsOn, HoldingTheGateAndPayingUpEarnsTheTopRank) {
   bot.enterFromStory("Penguins", "ZovuDate1");
   playPenguins(bot);
   EXPECT_GT(bot.the<GameFlow>().forceEnd, 60);
-  EXPECT_TRUE(bot.readRank().top);
+  const MinigameBot::Rank rank = bot.readRank();
+  EXPECT_TRUE(rank.top);
+  EXPECT_EQ(rank.letter, "S");
   bot.returnToStory("ZovuDate1");
 }
 
@@ -52,7 +57,17 @@ TEST(Penguins, AnIdleReplayEndsByTheClockCountsTheEscapesAndReturnsToTheMenu) {
   EXPECT_LT(findAll<Transform>().size(), 700u);  // the snow is cleared away
   bot.wait(3);
   EXPECT_EQ(bot.get("Text@Tally/Count/Value.text"), toValue(std::to_string(game.totalPenguinsEscaped)));
-  EXPECT_EQ(bot.readRank().index, 3);
+  // The roll flashes nothing better than where it lands, and an escape lands below a clean gate.
+  const MiniScoreScreen& screen = bot.the<MiniScoreScreen>();
+  std::set<std::string> rolled;
+  bot.until([&] {
+    if (screen.showing()) rolled.insert(screen.shownRank().RankLetter);
+    return screen.showing() && screen.Ended;
+  });
+  const MinigameBot::Rank rank = bot.readRank();
+  EXPECT_EQ(rank.index, 3);
+  EXPECT_EQ(rank.letter, "A");
+  EXPECT_THAT(rolled, testing::IsSubsetOf({"D", "C", "B", "A"}));
   bot.returnToMenu();
 }
 

@@ -11,10 +11,12 @@
 namespace mt {
 namespace {
 
-// A screen, and the way there from the one before.
+// A screen, and the way there from the one before. Its boards are the pictures that hold what is read, or
+// stand in front of it.
 struct Stop {
   const char* name;
   const char* way;
+  std::vector<const char*> boards = {};
 };
 
 const Stop tour[] = {
@@ -28,18 +30,23 @@ const Stop tour[] = {
     {"the pause menu over it", "click MenuButton \n until text Resume \n wait 1"},
     {"its options", "click Options \n until text Volume \n wait 1"},
     {"a prompt", "click Done \n wait 1 \n click \"Title screen\" \n until text Yes \n wait 1"},
+    {"a date's score",
+     "scene ScoreScreen \n until text RANK within 15 \n wait 2",
+     {"Badge/Rosette", "Dad/Window", "Daddy/Window", "Total/Window", "Row1/Gauge", "Row2/Gauge", "Row3/Gauge",
+      "Row4/Gauge", "Row5/Gauge", "Row6/Gauge"}},
 };
 
 const char* const shapes[] = {
-    "resize 1024x768 \n cutout 0 0 0 0",
-    "resize 2400x1080 \n cutout 130 40 130 0",
-    "resize 3840x2160 \n cutout 0 0 0 0",
+    "resize 1024x768 \n cutout 0 0 0 0",  "resize 2400x1080 \n cutout 130 40 130 0",
+    "resize 3840x2160 \n cutout 0 0 0 0", "resize 720x1280 \n cutout 0 0 0 0",
     "resize 1280x720 \n cutout 0 0 0 0",
 };
 
-bool isSafe(const Rect& box) {
-  return glm::distance(box.intersection(screen::safeArea()).size(), box.size()) < 1;
+bool holds(const Rect& outer, const Rect& inner) {
+  return glm::distance(inner.intersection(outer).size(), inner.size()) < 1;
 }
+
+bool isSafe(const Rect& box) { return holds(screen::safeArea(), box); }
 
 // What can be read, or pressed, in front: no two of them share a pixel.
 void expectApart(const std::vector<std::pair<std::string, Rect>>& boxes) {
@@ -51,8 +58,8 @@ void expectApart(const std::vector<std::pair<std::string, Rect>>& boxes) {
   }
 }
 
-void expectAllWhole() {
-  std::vector<std::pair<std::string, Rect>> boxes, controls;
+void expectAllWhole(const std::vector<const char*>& boardPaths) {
+  std::vector<std::pair<std::string, Rect>> boxes, controls, boards;
   for (const ui::VisibleText& seen : ui::visibleTexts()) {
     const auto& text = dynamic_cast<const Text&>(*seen.source);
     const Rect letters = text.boundsIn(text.rect().rect());
@@ -68,8 +75,25 @@ void expectAllWhole() {
     EXPECT_TRUE(isSafe(control->rect().screenBounds())) << control->object().path();
     controls.emplace_back(control->object().path(), control->rect().screenBounds());
   }
+  for (const char* path : boardPaths) {
+    const Object* board = findObject(path);
+    if (!board) {
+      ADD_FAILURE() << path << " is not shown";
+      continue;
+    }
+    boards.emplace_back(path, UiRect::of(*board)->screenBounds());
+  }
   expectApart(boxes);
   expectApart(controls);
+  expectApart(boards);
+  // A board may hold a text, but never covers a part of one.
+  for (const auto& [board, area] : boards) {
+    for (const auto& [text, letters] : boxes) {
+      const Rect both = area.intersection(letters);
+      EXPECT_TRUE(holds(area, letters) || both.width <= 1 || both.height <= 1)
+          << board << " runs into " << text;
+    }
+  }
 }
 
 TEST(AnyScreen, IsWholeInEveryShapeAndTextSize) {
@@ -82,7 +106,7 @@ TEST(AnyScreen, IsWholeInEveryShapeAndTextSize) {
         SCOPED_TRACE(fmt::format("{}, text size {}, {}", stop.name, textSize, shape));
         game.run(shape);
         game.wait(1);
-        expectAllWhole();
+        expectAllWhole(stop.boards);
       }
     }
   }
