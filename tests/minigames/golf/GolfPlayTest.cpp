@@ -66,6 +66,20 @@ TEST(Golf, ABlockExitHoldsTheNextHoleUntilTheStoryResumesIt) {
   bot.run("call GolfGame.Setup \n until text \"HOLE 3\" within 2");
 }
 
+TEST(Golf, AHoleSetUpAgainMidRollIsPlayedOnce) {
+  MinigameBot bot(Device::Keys);
+  bot.enterFromMenu("Golf");
+  GolfGame& game = bot.the<GolfGame>();
+  putt(bot, {0});
+  bot.wait(0.5f);
+  game.Setup(2, false, 0);
+  putt(bot, {-30});
+  // The first roll, had it gone on, would have ended the hole before this putt could sink.
+  bot.until([&] { return game.Level != 2; }, 15);
+  EXPECT_EQ(game.Level, 3);
+  EXPECT_EQ(game.holeInOnes(), 1);
+}
+
 TEST(Golf, NoPuttPassesThroughAnythingSolid) {
   MinigameBot bot(Device::Keys);
   bot.enterFromMenu("Golf");
