@@ -91,7 +91,7 @@ void GolfGame::onStart() {
   for (Object* child : findObject("playingfield")->children()) {
     if (child->name.find("hole") != std::string::npos) _holes.emplace_back(child);
   }
-  Setup(0, false, firstHoleExtraWarmUp);
+  Setup(0, false, firstHoleExtraWarmUp, true);
 }
 
 void GolfGame::SetupFromMenu() {
@@ -102,7 +102,7 @@ void GolfGame::SetupFromMenu() {
 
 void GolfGame::EndGolf() { swipeTo(Utils::hubScene, ""); }
 
-void GolfGame::Setup(int level, bool pause, float extraWarmupTime) {
+void GolfGame::Setup(int level, bool pause, float extraWarmupTime, bool thisFrame) {
   Level = std::clamp(level, 0, int(_holes.size()) - 1);
   _paused = pause;
   for (Object* each : _holes) each->setActive(false);
@@ -110,16 +110,12 @@ void GolfGame::Setup(int level, bool pause, float extraWarmupTime) {
   ResetHole(extraWarmupTime);
   if (Level == skullHole) hole().child("redeye")->setActive(false);
   if (Level == 0 && _begin) _begin->play();
+  _hole.stop();
+  if (!_paused) _hole = start(PlayHole(thisFrame));
 }
 
 void GolfGame::onUpdate() {
   if (Level == skullHole) MoveSkullScenery();
-  if (_paused) return;
-  if (_levelStart) {
-    UpdateGolf();
-  } else {
-    WarmUp();
-  }
 }
 
 void GolfGame::MoveSkullScenery() {

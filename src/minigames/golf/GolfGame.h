@@ -24,7 +24,7 @@ class GolfGame : public Component {
  public:
   static void describe(Type<GolfGame>& type);
 
-  void Setup(int level, bool pause, float extraWarmupTime);
+  void Setup(int level, bool pause, float extraWarmupTime) { Setup(level, pause, extraWarmupTime, false); }
   void Setup() { Setup(Level, false, 0); }  // goes on after the story has held the game
   void SetupFromMenu();
   void EndGolf();
@@ -32,7 +32,7 @@ class GolfGame : public Component {
   void BallPit();
 
   int holeInOnes() const { return _holeInOnes; }
-  bool aiming() const { return _levelStart && !_puttActivated && !_paused; }
+  bool aiming() const { return _aiming; }
 
   Ref<StoryFlowchart> FlowChart;
   Ref<Object> Ball, Club;
@@ -72,23 +72,29 @@ class GolfGame : public Component {
   void onStart() override;
   void onUpdate() override;
 
+  // `thisFrame`: the hole is played from the frame of the set-up on, as it is when the scene starts.
+  void Setup(int level, bool pause, float extraWarmupTime, bool thisFrame);
   void MoveSkullScenery();
   void EndHole();
   void TakeStoryExit();
   void ResetHole(float extraWarmupTime);
 
-  void WarmUp();
-  void UpdateGolf();
+  Sequence PlayHole(bool thisFrame);
+  Sequence NextFrameOfPlay();
+  bool WarmUp();
+  void Play();
+  float currentPower() const;
+  bool Aim();
   void SwingClub(float arcs);
-  void Aim(float power);
   void DrawAimLine();
-  void Putt(Vec3 direction, float power);
-  void Roll();
+  void Putt(Vec3 direction);
+  bool Roll();
   void StopBall();
   void FollowBall();
   void PullIntoCup();
   void SoundWallHits();
-  void RunOutro();
+  bool RunOutro();
+  void ShowHoleNumber();
   void AnnounceResult(const std::vector<Ref<AudioSource>>& voices);
   void ShowBanner(const std::string& text, float age);
 
@@ -104,10 +110,10 @@ class GolfGame : public Component {
   bool _paused = false;
   bool _exitToMenu = false;
 
-  bool _levelStart = false;
-  bool _puttActivated = false;
+  Task _hole;
+  bool _aiming = false;
   bool _ballEnter = false;
-  bool _outro = false;
+  bool _outro = false;  // the hole's result is decided
   float _levelWarmUpTime = 0;
   float _levelTime = 0;
   float _puttTime = 0;

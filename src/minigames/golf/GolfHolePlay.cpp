@@ -57,7 +57,7 @@ Vec3 GolfGame::ballPosition() const { return Ball->transform().position(); }
 
 void GolfGame::ResetHole(float extraWarmupTime) {
   _levelWarmUpTime = -extraWarmupTime;
-  _outro = _levelStart = _puttActivated = _ballEnter = false;
+  _outro = _aiming = _ballEnter = false;
   _outroTime = _levelTime = _puttTime = _rollTimeOff = _timerTick = 0;
 
   _angleFlip = random::range(-1.0f, 1.0f) >= 0 ? 1 : -1;
@@ -87,14 +87,44 @@ void GolfGame::ResetHole(float extraWarmupTime) {
   if (HoleNameText && sign) HoleNameText->text = sign->get<WorldText>()->text;
 }
 
-void GolfGame::WarmUp() {
-  _ballRigidBody->sleep();
-  if (_levelWarmUpTime > WarmUpTime) {
-    _levelStart = true;
-  } else {
-    _levelWarmUpTime += time::delta();
+// One hole, from the tee to its banner. Each step below takes a frame at least.
+Sequence GolfGame::PlayHole(bool thisFrame) {
+  if (!thisFrame) co_await nextFrame();
+  // The ball waits on the tee under "READY!" and then "GOLF!".
+  while (WarmUp()) co_await nextFrame();
+  _aiming = true;
+  co_await NextFrameOfPlay();
+  // The club swings until a press, or until the time is up and it putts by itself.
+  while (!Aim()) {
+    ShowHoleNumber();
+    co_await NextFrameOfPlay();
   }
+  _aiming = false;
+  // From the frame of the putt, until the cup, a pit or the end of the roll decides the hole.
+  while (!Roll()) {
+    ShowHoleNumber();
+    co_await NextFrameOfPlay();
+  }
+  // The result's banner, while the ball slows to a stop.
+  while (!RunOutro()) {
+    co_await NextFrameOfPlay();
+    Roll();
+  }
+  EndHole();
+}
+
+Sequence GolfGame::NextFrameOfPlay() {
+  co_await nextFrame();
+  Play();
+}
+
+// Whether the warm-up goes on after this frame.
+bool GolfGame::WarmUp() {
+  _ballRigidBody->sleep();
+  const bool over = _levelWarmUpTime > WarmUpTime;
+  if (!over) _levelWarmUpTime += time::delta();
   ShowBanner(_levelWarmUpTime < WarmUpTime * readyShare ? "READY!" : "GOLF!", _levelWarmUpTime);
+  return !over;
 }
 
 void GolfGame::ShowBanner(const std::string& text, float age) {
@@ -103,20 +133,21 @@ void GolfGame::ShowBanner(const std::string& text, float age) {
   HoleNumText->object().setActive(false);
 }
 
-void GolfGame::UpdateGolf() {
+void GolfGame::ShowHoleNumber() {
+  BannerText->object().setActive(false);
+  popIn(*HoleNumText, _levelTime);
+}
+
+// What every frame of play begins with, the putt's and the outro's too.
+void GolfGame::Play() {
   // This is what makes the first hole practice.
   _holeInOnes = std::min(_holeInOnes, Level);
   _levelTime += time::delta();
   SwingClub(time::delta() * PuttRotSpeed);
-  const float power = golf::puttPower(_levelTime, PuttTime);
-  setLength(*_clubPower, lerp(_clubPower->localScale().z, power, gaugeRate * time::delta()));
-
-  if (!_puttActivated) Aim(power);
-  if (_puttActivated) Roll();
-  if (_outro) return RunOutro();
-  BannerText->object().setActive(false);
-  popIn(*HoleNumText, _levelTime);
+  setLength(*_clubPower, lerp(_clubPower->localScale().z, currentPower(), gaugeRate * time::delta()));
 }
+
+float GolfGame::currentPower() const { return golf::puttPower(_levelTime, PuttTime); }
 
 void GolfGame::SwingClub(float arcs) {
   _angleInterp += arcs * _angleFlip;
@@ -131,7 +162,8 @@ void GolfGame::SwingClub(float arcs) {
       lerp(angleAxis(-Angles, axis::up), angleAxis(Angles, axis::up), _angleInterp));
 }
 
-void GolfGame::Aim(float power) {
+// Whether the ball was putt this frame.
+bool GolfGame::Aim() {
   DrawAimLine();
   _timerTick += time::delta();
   if (_timerTick >= tickInterval) {
@@ -140,12 +172,14 @@ void GolfGame::Aim(float power) {
     _timerTick -= tickInterval;
   }
   const Vec3 aim = Club->transform().forward();
-  if (gamePress() || gamePress("Fire1") || _levelTime > PuttTime) {
-    Putt(normalized(flattened(lastDir + aim)), power);
+  const bool putt = gamePress() || gamePress("Fire1") || _levelTime > PuttTime;
+  if (putt) {
+    Putt(normalized(flattened(lastDir + aim)));
   } else {
     _ballRigidBody->sleep();
   }
   lastDir = aim;
+  return putt;
 }
 
 void GolfGame::DrawAimLine() {
@@ -159,8 +193,8 @@ void GolfGame::DrawAimLine() {
   Lines->setEnabled(true);
 }
 
-void GolfGame::Putt(Vec3 direction, float power) {
-  _puttActivated = true;
+void GolfGame::Putt(Vec3 direction) {
+  const float power = currentPower();
   const float force = MaxForce * std::max(power, weakestPutt) * (Level == skullHole ? skullForceFactor : 1);
   _ballRigidBody->addForce(direction * force);
   if (_levelTime > PuttTime) {
@@ -175,7 +209,8 @@ void GolfGame::Putt(Vec3 direction, float power) {
   Lines->setEnabled(false);
 }
 
-void GolfGame::Roll() {
+// Whether the hole's result is decided.
+bool GolfGame::Roll() {
   _puttTime += time::delta();
   const float rollLeft = clamp01(1 - (_puttTime + _rollTimeOff) / RollTime);
   Vec3& velocity = _ballRigidBody->velocity;
@@ -185,6 +220,7 @@ void GolfGame::Roll() {
   FollowBall();
   if (_ballEnter) PullIntoCup();
   SoundWallHits();
+  return _outro;
 }
 
 void GolfGame::StopBall() {
@@ -230,11 +266,12 @@ void GolfGame::SoundWallHits() {
   _lastVel = velocity;
 }
 
-void GolfGame::RunOutro() {
+// Whether the outro is over.
+bool GolfGame::RunOutro() {
   _outroTime += time::delta();
   _ballRigidBody->velocity *= clamp01(1 - _outroTime / OutroTime);
   ShowBanner(_ballEnter ? "SCORE!" : "MISS!", _outroTime);
-  if (_outroTime > OutroTime) EndHole();
+  return _outroTime > OutroTime;
 }
 
 void GolfGame::AnnounceResult(const std::vector<Ref<AudioSource>>& voices) {

@@ -135,6 +135,26 @@ void Game1::BeginIntro() {
   startAnnounceSFX->play();
   BannerText->object().setActive(true);
   Arrows->object().setActive(true);
+  start(Run());
+}
+
+// From the intro to the rank, on the clocks that the frame keeps. The frame itself starts and ends play, so
+// that the runner, the wall and the crowd take their first and last steps in the same update.
+Sequence Game1::Run() {
+  co_await nextFrame();
+  BannerText->setText("AVOID THOSE YOUTHS!");
+  co_await until([this] { return timeSinceGameStart >= warningTime; });
+  BannerText->setText("GO!");
+  // Play starts at four seconds, and ends when the runner is lost or the time is up.
+  co_await until([this] { return gameOver; });
+  co_await until([this] { return TimeSinceGameOver > bannerDelay; });
+  BannerText->setText(survived_ ? "YOU SURVIVED THE CROWD!" : "WIPEOUT!");
+  BannerText->object().setActive(true);
+  gameOverPanel->setActive(!survived_);
+  co_await until([this] { return TimeSinceGameOver > rankDelay; });
+  BannerText->object().setActive(false);
+  gameOverPanel->setActive(false);
+  showRank();
 }
 
 void Game1::onUpdate() {
@@ -143,12 +163,13 @@ void Game1::onUpdate() {
   if (!introBegun) return;
   timeSinceGameStart += time::delta();
   if (gameOver) {
-    runEnding();
+    TimeSinceGameOver += time::delta();
   } else if (timeLeft() < 0) {
     GameOver();
   }
   showClock();
-  runIntro();
+  bobArrows();
+  if (!gameStarted && timeSinceGameStart >= introTime) StartGame();
   if (!gameStarted) return;
 
   rampSpeed = clamp01(rampSpeed + time::delta() / rampTime);
@@ -170,12 +191,9 @@ void Game1::showClock() {
   if (activeCharacter->idle) activeCharacter->AttemptMove();
 }
 
-void Game1::runIntro() {
+void Game1::bobArrows() {
   const Vec3 arrows = Arrows->localPosition();
   Arrows->setLocalPosition({arrows.x, arrows.y, std::sin(2 * pi * time::now())});
-  if (gameStarted) return;
-  if (timeSinceGameStart >= introTime) return StartGame();
-  BannerText->setText(timeSinceGameStart < warningTime ? "AVOID THOSE YOUTHS!" : "GO!");
 }
 
 void Game1::StartGame() {
@@ -192,14 +210,7 @@ void Game1::GameOver() {
   if (activeCharacter) activeCharacter->activate = false;
 }
 
-void Game1::runEnding() {
-  TimeSinceGameOver += time::delta();
-  const bool lingering = TimeSinceGameOver > bannerDelay && TimeSinceGameOver <= rankDelay;
-  BannerText->setText(survived_ ? "YOU SURVIVED THE CROWD!" : "WIPEOUT!");
-  BannerText->object().setActive(lingering);
-  gameOverPanel->setActive(lingering && !survived_);
-  if (TimeSinceGameOver <= rankDelay) return;
-
+void Game1::showRank() {
   exited = true;
   const std::string& win = _exitToMenu ? ExitMenuBlockWin : ExitFlowchartBlockWin;
   const std::string& lose = _exitToMenu ? ExitMenuBlockLose : ExitFlowchartBlockLose;

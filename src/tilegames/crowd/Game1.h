@@ -49,11 +49,12 @@ class Game1 : public TileGame {
   void onLateUpdate() override;
 
   void createCharacter();
+  Sequence Run();
   void showClock();
-  void runIntro();
+  void bobArrows();
   void StartGame();
   void GameOver();
-  void runEnding();
+  void showRank();
   void addScore();
   void offerHeart();
   void push();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "minigames/golf/GolfGame.h"
+#include "shell/settings/PlayerPrefResizer.h"
 #include "support/bots/GolfBot.h"
 
 namespace mt {
@@ -22,6 +25,42 @@ TEST_P(GolfOnDevice, EveryHoleCanBeSunkForTheTopRankAndTheMenuComesBack) {
   EXPECT_TRUE(bot.readRank().top);
   EXPECT_EQ(bot.the<GolfGame>().Level, golf::holeCount);
   bot.returnToMenu();
+}
+
+TEST_P(GolfOnDevice, TheHintSaysThatAnEarlyPressIsStrongestAndThatWaitingPuttsWeakly) {
+  const std::map<Device, std::string> presses = {{Device::Touch, "Tap"},
+                                                 {Device::Mouse, "Click"},
+                                                 {Device::Keys, "Press Space"},
+                                                 {Device::Pad, "Press A"}};
+  MinigameBot bot(GetParam());
+  bot.enterFromMenu("Golf");
+  bot.until([&] { return bot.the<GolfGame>().aiming(); });
+  bot.wait(1);
+  using enum PlayerPrefResizer::SizeScale;
+  for (const auto scale : {MEDIUM, LARGE, XTRA}) {
+    PlayerPrefResizer::SetSizeScale(scale);
+    bot.step(2);
+    EXPECT_TRUE(bot.holds(fmt::format("text \"{} early for the strongest putt.\"", presses.at(GetParam()))));
+    EXPECT_TRUE(bot.holds("text \"the club putts by itself, weakly\""));
+    EXPECT_FALSE(bot.holds("overflow")) << int(scale);
+  }
+}
+
+TEST(Golf, TheGaugeEmptiesAsTheTimeToAimRunsOutAndItsSlotStaysWhole) {
+  MinigameBot bot(Device::Keys);
+  bot.enterFromMenu("Golf");
+  const GolfGame& game = bot.the<GolfGame>();
+  const Transform& fill = game.Club->child("power")->transform();
+  const Object& slot = *game.Club->child("power gauge");
+  bot.until([&] { return game.aiming(); });
+  bot.wait(1);
+  EXPECT_NEAR(fill.localScale().z, 1, 0.01f);
+  bot.wait(game.PuttTime * 0.75f - 1);
+  EXPECT_NEAR(fill.localScale().z, golf::puttPower(game.PuttTime * 0.75f, game.PuttTime), 0.05f);
+  bot.wait(game.PuttTime * 0.24f);
+  EXPECT_LT(fill.localScale().z, 0.1f);
+  EXPECT_TRUE(slot.active());
+  EXPECT_EQ(slot.transform().localScale(), Vec3(1));
 }
 
 TEST(Golf, TheDatePlaysFiveHolesAndGoesOn) {
@@ -64,6 +103,20 @@ TEST(Golf, ABlockExitHoldsTheNextHoleUntilTheStoryResumesIt) {
   bot.wait(5);
   EXPECT_FALSE(bot.the<GolfGame>().aiming());
   bot.run("call GolfGame.Setup \n until text \"HOLE 3\" within 2");
+}
+
+TEST(Golf, AHoleSetUpAgainMidRollIsPlayedOnce) {
+  MinigameBot bot(Device::Keys);
+  bot.enterFromMenu("Golf");
+  GolfGame& game = bot.the<GolfGame>();
+  putt(bot, {0});
+  bot.wait(0.5f);
+  game.Setup(2, false, 0);
+  putt(bot, {-30});
+  // The first roll, had it gone on, would have ended the hole before this putt could sink.
+  bot.until([&] { return game.Level != 2; }, 15);
+  EXPECT_EQ(game.Level, 3);
+  EXPECT_EQ(game.holeInOnes(), 1);
 }
 
 TEST(Golf, NoPuttPassesThroughAnythingSolid) {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "shell/settings/PlayerPrefResizer.h"
 #include "state/MainGameController.h"
 #include "state/saving/PlayerPrefHelper.h"
 #include "support/bots/TileBot.h"
@@ -44,6 +45,21 @@ TEST_P(CrowdOn, GatheringHeartsEarnsTheTopRankAndTheDateGoesOn) {
   EXPECT_TRUE(bot.readRank().top) << score;
   bot.until("block WIN");
   bot.returnToStory("VozDate1");
+}
+
+TEST_P(CrowdOn, TheCountersSayWhatTheyCountAndFitWithTheHintAtEveryTextSize) {
+  MinigameBot bot(GetParam());
+  begin(bot);
+  bot.wait(1);
+  EXPECT_TRUE(bot.holds("text \"to change lanes.\""));
+  using enum PlayerPrefResizer::SizeScale;
+  for (const auto scale : {MEDIUM, LARGE, XTRA}) {
+    PlayerPrefResizer::SetSizeScale(scale);
+    bot.step(2);
+    for (const char* label : {"Paces run", "Tips collected", "Hearts left"})
+      EXPECT_TRUE(bot.holds(fmt::format("text \"{}\"", label))) << label;
+    EXPECT_FALSE(bot.holds("overflow")) << int(scale);
+  }
 }
 
 TEST_P(CrowdOn, AnIdleReplayIsOverrunAndReturnsToTheMenu) {
