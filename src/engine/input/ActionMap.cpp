@@ -42,6 +42,15 @@ float ActionMap::value(std::string_view action, const Controls& controls) const 
   return highest + lowest;
 }
 
+Controls ActionMap::buttonsOf(std::string_view action) const {
+  Controls buttons;
+  if (actions_.empty()) return buttons;
+  const auto* bindings = actions_.find(action);
+  if (!bindings) throw Error("{}", unknownName("action", action, actions_.keys()));
+  for (const Binding& binding : *bindings) binding.markIn(buttons);
+  return buttons;
+}
+
 ActionMap::Binding ActionMap::Binding::parse(std::string_view device, const Value& source) {
   const bool negative = source.asText().size() > 1 && source.asText()[0] == '-';
   const std::string name = source.asText().substr(negative ? 1 : 0);
@@ -78,6 +87,12 @@ float ActionMap::Binding::read(const Controls& controls) const {
       return controls.pad.axes[index];
   }
   return 0;
+}
+
+void ActionMap::Binding::markIn(Controls& controls) const {
+  if (kind == Kind::Key) controls.keys[index] = true;
+  if (kind == Kind::MouseButton) controls.mouseButtons[index] = true;
+  if (kind == Kind::PadButton) controls.pad.buttons[index] = true;
 }
 
 }  // namespace mt

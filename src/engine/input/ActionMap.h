@@ -18,6 +18,8 @@ class ActionMap {
   explicit ActionMap(const Value& source);
 
   float value(std::string_view action, const Controls& controls) const;
+  // The keys and buttons bound to the action, either way; not its axes.
+  Controls buttonsOf(std::string_view action) const;
 
  private:
   struct Binding {
@@ -25,6 +27,7 @@ class ActionMap {
 
     static Binding parse(std::string_view device, const Value& source);
     float read(const Controls& controls) const;
+    void markIn(Controls& controls) const;
 
     Kind kind;
     int index;

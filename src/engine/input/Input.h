@@ -33,6 +33,11 @@ bool buttonUp(std::string_view action);
 bool negativeButton(std::string_view action);
 bool negativeButtonDown(std::string_view action);
 bool anyButtonUp();
+// Uses up the press of an action that went down, is held or was let go this frame: until its keys and buttons
+// are let go, no action sees them, this one included, so that one press does one thing. Axes are left alone.
+void consume(std::string_view action);
+// The same for every key and button held now, so that a press made before it can move nothing.
+void consumeHeld();
 
 // Keys by SDL's names for their places on the keyboard, in any case: "a", "Return", "Left Shift".
 bool key(std::string_view name);

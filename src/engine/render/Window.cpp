@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/Preferences.h"
 
 namespace mt {
 namespace {
@@ -15,6 +18,18 @@ namespace {
 constexpr int minWidth = 640;
 constexpr int minHeight = 360;
 constexpr float usualDpi = 96;
+// Of the display's usable width and height, which leaves room for the window's frame and some desk around it.
+constexpr float comfortableShare = 0.9f;
+
+// Where the player left the window, in the system's points, and whether it filled the screen.
+constexpr std::string_view xKey = "WindowX", yKey = "WindowY", widthKey = "WindowWidth",
+                           heightKey = "WindowHeight", fullscreenKey = "WindowFullscreen";
+
+struct Place {
+  SDL_Rect area;  // windowed, also when it starts full screen
+  int display = 0;
+  bool fullscreen = false;
+};
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
@@ -28,6 +43,51 @@ Surface toSurface(const Bitmap& bitmap) {
   return surface;
 }
 
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The largest 16:9 size within a share of the area, centred in it.
+SDL_Rect comfortableIn(const SDL_Rect& usable) {
+  const int unit =
+      std::max(1, int(std::min(usable.w * comfortableShare / 16, usable.h * comfortableShare / 9)));
+  const int width = 16 * unit, height = 9 * unit;
+  return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
+std::vector<SDL_Rect> usableAreas() {
+  std::vector<SDL_Rect> areas(std::max(SDL_GetNumVideoDisplays(), 0));
+  for (int display = 0; display < int(areas.size()); ++display) {
+    if (SDL_GetDisplayUsableBounds(display, &areas[display]) != 0)
+      SDL_GetDisplayBounds(display, &areas[display]);
+  }
+  return areas;
+}
+
+std::optional<SDL_Rect> storedArea() {
+  for (const std::string_view key : {xKey, yKey, widthKey, heightKey}) {
+    if (!preferences::has(key)) return std::nullopt;
+  }
+  // Asked for as the wrong type, a damaged value gives 0, and no window is that small.
+  const SDL_Rect area{preferences::getInt(xKey), preferences::getInt(yKey), preferences::getInt(widthKey),
+                      preferences::getInt(heightKey)};
+  if (area.w < minWidth || area.h < minHeight) return std::nullopt;
+  return area;
+}
+
+// Where the player left it, if that still lies wholly on one of the displays; otherwise the default.
+Place choosePlace(const AppOptions& options) {
+  const std::vector<SDL_Rect> areas = usableAreas();
+  const std::optional<SDL_Rect> stored = storedArea();
+  for (int display = 0; stored && display < int(areas.size()); ++display) {
+    if (contains(areas[display], *stored))
+      return {*stored, display, options.fullscreen || preferences::getInt(fullscreenKey) == 1};
+  }
+  const SDL_Rect usable = areas.empty() ? SDL_Rect{0, 0, options.width, options.height} : areas[0];
+  return {comfortableIn(usable), 0, options.fullscreen};
+}
+
 SDL_Window* createWindow(const AppOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -37,11 +97,12 @@ SDL_Window* createWindow(const AppOptions& options) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (options.headless) return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  const Place place = choosePlace(options);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                       (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   // With no window manager, nothing would stretch a full-screen window to the display.
-  SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
-  if (options.fullscreen) SDL_GetDisplayBounds(0, &area);
+  SDL_Rect area = place.area;
+  if (place.fullscreen) SDL_GetDisplayBounds(options.fullscreen ? 0 : place.display, &area);
   return SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags);
 }
 
@@ -69,7 +130,10 @@ Window::Window(const AppOptions& options)
       cursor_(nullptr, SDL_FreeCursor) {
   if (!context_) throw Error("Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
   if (options.headless) return;
-  SDL_SetWindowMinimumSize(window_.get(), minWidth, minHeight);
+  // Never larger than the window that fits a small display.
+  const Vec2 size = points();
+  SDL_SetWindowMinimumSize(window_.get(), std::min(minWidth, int(size.x)), std::min(minHeight, int(size.y)));
+  fullscreen_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
 }
@@ -77,8 +141,27 @@ Window::Window(const AppOptions& options)
 Window::~Window() { SDL_DelEventWatch(watch, this); }
 
 int Window::watch(void* self, SDL_Event* event) {
-  if (event->type == SDL_WINDOWEVENT) static_cast<Window*>(self)->damaged_ = true;
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  Window& window = *static_cast<Window*>(self);
+  window.damaged_ = true;
+  if (event->window.windowID == SDL_GetWindowID(window.window_.get())) window.remember();
   return 0;
+}
+
+// Full screen is kept only once the player has changed it, so that --fullscreen lasts one run. The size of a
+// full-screen window is the display's, and is not kept.
+void Window::remember() {
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  const bool fullscreen = flags & SDL_WINDOW_FULLSCREEN;
+  if (std::exchange(fullscreen_, fullscreen) != fullscreen) preferences::setInt(fullscreenKey, fullscreen);
+  if (fullscreen || (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+  SDL_Rect area;
+  SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
+  SDL_GetWindowSize(window_.get(), &area.w, &area.h);
+  preferences::setInt(xKey, area.x);
+  preferences::setInt(yKey, area.y);
+  preferences::setInt(widthKey, area.w);
+  preferences::setInt(heightKey, area.h);
 }
 
 Vec2 Window::pixels() const {

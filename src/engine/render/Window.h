@@ -16,7 +16,8 @@ struct AppOptions;
 // Opens the game's window now instead of at its first frame. Throws Error when there is no display.
 void openWindow();
 
-// A window with an OpenGL ES 3 context. That of a headless run is never seen and needs no display.
+// A window with an OpenGL ES 3 context. That of a headless run is never seen and needs no display. It opens
+// where the player left it, or else at the largest 16:9 size that sits comfortably on the display, centred.
 class Window {
  public:
   explicit Window(const AppOptions& options);
@@ -45,12 +46,15 @@ class Window {
     ~Video();
   };
   static int watch(void* self, SDL_Event* event);
+  // Keeps its place in the preferences for the next run.
+  void remember();
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;
   bool damaged_ = true;
+  bool fullscreen_ = false;
 };
 
 }  // namespace mt

@@ -130,7 +130,9 @@ void BuildADadController::onStart() {
 void BuildADadController::onUpdate() {
   const Ref<Object> selected = ui::selected();
   if (selected && selected->tryGet<PartSectionTab>()) lastTab = selected->get<Selectable>();
-  if (input::buttonUp("Cancel") && !saving_ && ModalMenu::openCount() == 0) Cancel();
+  if (!input::buttonUp("Cancel") || saving_ || ModalMenu::openCount() > 0) return;
+  input::consume("Cancel");
+  Cancel();
 }
 
 void BuildADadController::Cancel() {

@@ -99,7 +99,10 @@ void ChatHead::SetNotification(bool flag) { notification->setActive(flag); }
 void ChatHead::SetFollowingIn(float delay, bool flag) { start(movement->SetFollowingIn(delay, flag)); }
 
 void ChatHead::onUpdate() {
-  if (isOpen && (input::buttonUp("Cancel") || input::buttonUp("Pause"))) ToggleOpen(false);
+  if (!isOpen || !(input::buttonUp("Cancel") || input::buttonUp("Pause"))) return;
+  input::consume("Cancel");
+  input::consume("Pause");
+  ToggleOpen(false);
 }
 
 }  // namespace mt

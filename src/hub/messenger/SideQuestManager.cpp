@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "hub/messenger/ChatHead.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
-#include "state/menus/SaveMenuController.h"
 
 namespace mt {
 namespace {
@@ -171,7 +171,7 @@ void SideQuestManager::CloseChatHead(ChatHead& ch) {
   });
   openChatHead = nullptr;
   closedInFrame_ = time::frameCount();
-  SaveMenuController::takeEscape();
+  input::consume("Cancel");
 }
 
 void SideQuestManager::closeOpenHead() {

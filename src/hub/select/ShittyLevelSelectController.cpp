@@ -96,9 +96,12 @@ void ShittyLevelSelectController::onStart() {
 }
 
 void ShittyLevelSelectController::onUpdate() {
-  if (!currentDad || !input::buttonUp("Cancel") || finalDatePrompt->object().active() || saveMenuOpen) return;
+  // A window over the profile takes Escape first.
+  if (!currentDad || !input::buttonUp("Cancel") || finalDatePrompt->object().active() || saveMenuOpen ||
+      ModalMenu::openCount() > 0)
+    return;
   if (SideQuestManager::chatIsOpen()) return;
-  SaveMenuController::takeEscape();
+  input::consume("Cancel");
   closeProfile();
 }
 

@@ -150,7 +150,10 @@ void Fishing3::MovePicker() {
   HighLightFab->setActive(PickerActive);
   const Vec3 target = PickerActive ? box(Picker_1).transform().position() + hookLift : restingHook();
   if (PickerActive) showHighlight();
-  if (input::buttonDown("Cancel")) PickerActive = false;
+  if (PickerActive && input::buttonDown("Cancel")) {
+    input::consume("Cancel");
+    PickerActive = false;
+  }
 
   const float swing = hookSwing * std::sin(hookRate * Speed * time::now());
   const Vec3 sway = Vec3(swing, std::abs(swing) - hookSwing, 0) * RescaledVis() * transform().worldScale();

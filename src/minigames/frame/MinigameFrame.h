@@ -8,7 +8,9 @@ namespace mt {
 
 class StoryFlowchart;
 
-// Tells a minigame's story which device is in hand, and has a run saved here resume at the start.
+// Tells a minigame's story which device is in hand, and has a run saved here resume at the start. A press
+// that began while the story or the swipe had the screen is theirs: the game takes its first move from a
+// fresh one.
 class MinigameFrame : public Component {
  public:
   static void describe(Type<MinigameFrame>& type);
@@ -20,8 +22,10 @@ class MinigameFrame : public Component {
   void onUpdate() override { describeDevice(); }
   void onLateUpdate() override;
   void describeDevice();
+  bool storyHasScreen() const;
 
   std::string entryBlock_;
+  bool storyHadScreen_ = true;
 };
 
 }  // namespace mt

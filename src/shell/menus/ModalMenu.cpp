@@ -64,7 +64,9 @@ void ModalMenu::onDisable() {
 // The press must begin here too, or the one that opened this window or closed a sub-modal would count.
 void ModalMenu::onUpdate() {
   if (input::buttonDown("Cancel")) cancelHeld_ = !subModalOpen && time::frameCount() > openedFrame_;
-  if (input::buttonUp("Cancel") && std::exchange(cancelHeld_, false) && !subModalOpen) Cancel();
+  if (!input::buttonUp("Cancel") || !std::exchange(cancelHeld_, false) || subModalOpen) return;
+  input::consume("Cancel");
+  Cancel();
 }
 
 void ModalMenu::Cancel() {

@@ -24,8 +24,6 @@
 namespace mt {
 namespace {
 
-RunState<long> escapeTakenInFrame;
-
 MainGameController& game() { return *MainGameController::Instance(); }
 
 // Before the creator there is nobody to save.
@@ -84,18 +82,30 @@ void SaveMenuController::onCreate() {
 
 void SaveMenuController::onUpdate() {
   if (saveMenuActive && TransitionManager::IsSceneLoading()) return ToggleSaveMenu();  // the swipe needs time
-  const bool asked = input::buttonUp("Pause") || (saveMenuActive && input::buttonUp("Cancel"));
-  if (asked && ModalMenu::awake().empty()) start(ToggleMenuEOF());
+  if (askedByKey() && ModalMenu::awake().empty()) start(toggleByKeyEOF());
+}
+
+bool SaveMenuController::askedByKey() const {
+  return input::buttonUp("Pause") || (saveMenuActive && input::buttonUp("Cancel"));
 }
 
 // Once the scene's updates are over, so that it does not see the press that lets it go on.
 Sequence SaveMenuController::ToggleMenuEOF() {
   const bool wasOpen = saveMenuActive;
   co_await endOfFrame();
-  if (saveMenuActive == wasOpen && *escapeTakenInFrame != time::frameCount()) ToggleSaveMenu();
+  if (saveMenuActive == wasOpen) ToggleSaveMenu();
 }
 
-void SaveMenuController::takeEscape() { *escapeTakenInFrame = time::frameCount(); }
+// Escape is both Cancel and Pause: a press that the scene has used meanwhile, to go back or to let go of
+// something, does not pause it as well.
+Sequence SaveMenuController::toggleByKeyEOF() {
+  const bool wasOpen = saveMenuActive;
+  co_await endOfFrame();
+  if (saveMenuActive != wasOpen || !askedByKey()) co_return;
+  input::consume("Pause");
+  input::consume("Cancel");
+  ToggleSaveMenu();
+}
 
 void SaveMenuController::ToggleSaveMenu() {
   if (!saveMenuActive && TransitionManager::IsSceneLoading()) return;

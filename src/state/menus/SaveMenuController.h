@@ -22,8 +22,6 @@ class SaveMenuController : public Component {
   static void describe(Type<SaveMenuController>& type);
   static bool atSaveLimit();
   static bool anyOpen();
-  // Escape is both Cancel and Pause: a screen that has just used it to go back calls this.
-  static void takeEscape();
 
   void ToggleSaveMenu();
   void Save();
@@ -67,6 +65,8 @@ class SaveMenuController : public Component {
   void SelectDefaultSelectable(Selectable* controllerSelect);
   void ReturnFromPrompt();
   Sequence ToggleMenuEOF();
+  bool askedByKey() const;
+  Sequence toggleByKeyEOF();
 
   Ref<Object> lastButton;  // selected before the menu opened
   Ref<Selectable> entry_;  // of this menu, selected before a window opened over it

@@ -61,7 +61,9 @@ void SavedGameUI::onCreate() {
 }
 
 void SavedGameUI::onUpdate() {
-  if (input::buttonUp("Cancel") && anim->getBool("PromptDelete")) PromptDelete(false);
+  if (!input::buttonUp("Cancel") || !anim->getBool("PromptDelete")) return;
+  input::consume("Cancel");
+  PromptDelete(false);
 }
 
 // The list may be shut at any moment.

@@ -1,5 +1,7 @@
 #include "story/dialog/FastForwardButton.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -53,7 +55,9 @@ void FastForwardButton::onUpdate() {
     setUsable(true);
   }
   if (saveMenuObj && input::buttonDown("RightBumper") && !narrativeSeams.saveMenuOpen()) FastForward(true);
-  if (input::buttonUp("RightBumper")) {
+  // By the hold, not the release: a press that a game has used up ends without one.
+  const bool held = input::button("RightBumper");
+  if (std::exchange(bumperHeld_, held) && !held) {
     FastForward(false);
     MouseExit();
   }

@@ -41,6 +41,7 @@ class FastForwardButton : public Component {
 
   Ref<Object> saveMenuObj;
   float playTime = 0;  // seconds until the refusal may sound again
+  bool bumperHeld_ = false;
 };
 
 }  // namespace mt

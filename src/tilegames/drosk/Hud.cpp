@@ -44,6 +44,8 @@ bool CabinetMenu::canPause() const {
 void CabinetMenu::onUpdate() {
   const bool paused = time::scale() <= 0;
   if (input::buttonDown("Pause") ? paused || canPause() : paused && input::buttonDown("Cancel")) {
+    input::consume("Pause");
+    input::consume("Cancel");
     pauseButton->onClick();
   }
   pausePanel->setActive(time::scale() <= 0);

@@ -44,7 +44,9 @@ void DungeonScreens::describe(Type<DungeonScreens>& type) {
 }
 
 void DungeonScreens::onUpdate() {
-  if (gameSettingsMenu->active() && input::buttonDown("Cancel")) HideSettings();
+  if (!gameSettingsMenu->active() || !input::buttonDown("Cancel")) return;
+  input::consume("Cancel");
+  HideSettings();
 }
 
 void DungeonScreens::moveTitle(float y, float time, Easing easing, float delay) {

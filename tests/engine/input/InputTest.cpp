@@ -48,6 +48,42 @@ TEST_F(InputTest, PressesWithinOneFrameAreSpreadOutAndNoneIsLost) {
   }
 }
 
+// Escape is both Cancel and Pause; Return and Space are Submit.
+TEST_F(InputTest, AUsedPressDoesNothingMoreUntilItIsLetGoButAFreshOneCounts) {
+  hands.key("Escape", true);
+  hands.key("Return", true);
+  game.step();
+  input::consume("Cancel");  // as it goes down
+  EXPECT_FALSE(input::buttonDown("Pause") || input::button("Cancel"));
+  EXPECT_TRUE(input::key("Escape"));         // the key itself is still down
+  EXPECT_TRUE(input::buttonDown("Submit"));  // and other keys are left alone
+  EXPECT_EQ(watch("Pause", 2), "..");
+  hands.key("Escape", false);
+  EXPECT_EQ(watch("Pause", 2), "..");
+  hands.key("Escape", true);
+  EXPECT_EQ(watch("Pause", 2), "DH");
+
+  hands.key("Escape", false);
+  game.step();
+  input::consume("Cancel");  // as it comes up
+  EXPECT_FALSE(input::buttonUp("Pause"));
+
+  hands.plug();
+  hands.key("Space", true);
+  hands.padButton("a", true);
+  game.step();
+  EXPECT_EQ(watch("Submit", 1), "H");
+  input::consumeHeld();
+  EXPECT_FALSE(input::button("Submit") || input::button("Fire1"));
+  EXPECT_EQ(watch("Submit", 2), "..");
+  hands.key("Return", false);
+  hands.key("Space", false);
+  hands.padButton("a", false);
+  EXPECT_EQ(watch("Submit", 2), "..");
+  hands.key("Space", true);
+  EXPECT_EQ(watch("Submit", 1), "D");
+}
+
 TEST_F(InputTest, AClickIsSeenWhereItHappenedEvenIfTheMouseRushesOn) {
   game.point(Vec2(100, 700));
   hands.moveMouse({110, 690});

@@ -118,10 +118,9 @@ TEST_F(Hub, ArrivingSavesAndAProfileShowsItsDadAndHisHearts) {
   EXPECT_EQ(shown("Heart"), 2);
   EXPECT_EQ(shown("Sparks"), 0);
 
-  // Cancel closes the profile under the chapters; their buttons must then do nothing.
-  game.run(
-      "click Message \n wait 1 \n key Escape \n call ShittyLevelSelectController.MessageDadChapter 1 \n wait "
-      "3");
+  // One Escape closes the chapters and a second the profile under them; their buttons must then do nothing.
+  game.run("click Message \n wait 1 \n key Escape \n wait 1 \n expect text \"Voz Diziz\"");
+  game.run("key Escape \n call ShittyLevelSelectController.MessageDadChapter 1 \n wait 3");
   game.run("expect scene ShittyLevelSelect \n expect SaveMenuController.saveMenuActive == false");
 }
 

@@ -162,5 +162,34 @@ TEST(Fishing, APickKeepsToTheBoardAndCanBeDroppedOrMoved) {
   EXPECT_TRUE(bot.holds("text Drag"));
 }
 
+// Escape is both Cancel and Pause on the keyboard; on the pad they are B and Start.
+TEST(Fishing, LettingGoOfAFishIsAllThatCancelDoesAndPauseStillPauses) {
+  struct Way {
+    Device device;
+    void (Driver::*press)(const std::string&);
+    const char *cancel, *pause;
+  };
+  for (const Way& way :
+       {Way{Device::Keys, &Driver::key, "Escape", "Escape"}, Way{Device::Pad, &Driver::pad, "b", "start"}}) {
+    SCOPED_TRACE(testing::Message() << way.device);
+    Angler bot(way.device);
+    const Fishing3& game = bot.begin();
+    bot.press();
+    ASSERT_TRUE(game.PickerActive);
+    (bot.*way.press)(way.cancel);
+    bot.wait(1);
+    EXPECT_FALSE(game.PickerActive);
+    EXPECT_FALSE(bot.holds("text \"Tea break\""));
+    EXPECT_TRUE(game.awaitsMove());
+
+    (bot.*way.press)(way.pause);
+    bot.until("text \"Tea break\"", 2);
+    (bot.*way.press)(way.pause);
+    bot.until("not text \"Tea break\"", 2);
+    bot.press();
+    EXPECT_TRUE(game.PickerActive);
+  }
+}
+
 }  // namespace
 }  // namespace mt

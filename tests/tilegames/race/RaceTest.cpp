@@ -79,6 +79,22 @@ TEST(Race, FlatOutExhaustsHimAndIdlingStillComesHomeToTheMenu) {
   bot.returnToMenu();
 }
 
+// A press that began in the story is the story's: held on into the race it sets no pace until it is let go.
+TEST(Race, AKeyHeldFromTheStorySetsNoPaceUntilItIsPressedAfresh) {
+  MinigameBot bot(Device::Keys);
+  bot.run("scene VudivRunning START");
+  bot.readUntil([&] { return bot.holds("text \"special delivery\""); });
+  bot.holdKey("Up");
+  const VudivRunning& game = awaitWhistle(bot);
+  bot.wait(2);
+  EXPECT_FLOAT_EQ(game.PlayerEffort, game.EffortMin);
+  bot.holdKey("Up", false);
+  bot.step();
+  bot.holdKey("Up");
+  bot.wait(1);
+  EXPECT_GT(game.PlayerEffort, game.EffortMin + 0.2f);
+}
+
 TEST(Race, ClosingTheGameAtTheRankKeepsTheTimeAndTheUnlock) {
   MinigameBot bot(Device::Keys);
   bot.run("scene VudivRunning START");
