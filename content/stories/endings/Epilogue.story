@@ -5,10 +5,10 @@ var RovivuEndingKey = ""
 var RovivuCourage = 0
 
 == START
-view tool_library
+view street
 music Town
 : The ninth of September. There's a nip in the air, and a run on leaf rakes.
-: I've hung the tool back inside its painted outline. I keep going over to look at it, like a new tooth.
+: I've hung the tool back inside its painted outline. I keep going back in to look at it, like a new tooth.
 show ZerezavodarErozo at Middle
 ZerezavodarErozo (neutralsweat): I heard a rumour. I didn't like to believe it. I've walked past four times.
 ZerezavodarErozo (grief): Oh. There it is. Oh, it's been <em>used</em>.
