@@ -241,7 +241,7 @@ fade radio_studio
 music Raduvi
 show Raduvi at Right
 : I've a mug of my own at the station now. It used to say GUEST, but he's been at it with a bit of tape.
-Raduvi (intensesmile): ...and the glove on the church railings has been joined by another. They don't match, but they seem to be managing.
+Raduvi (intensesmile): ...and the glove on the railings by the clock tower has been joined by another. They don't match, but they seem to be managing.
 Raduvi (intensesmirk): Some of you have written to ask whether there's somebody in my life. What a kind question. Here's the weather.
 sound click
 Raduvi (shy): Davo's coming Sunday. He says can you look at his, um. He's got a step that wobbles. We sit on it quite a lot.
