@@ -56,7 +56,7 @@ GameSavePoint
 sound click
 : Midnight. He puts on the headphones, the red lamp lights, and a different man leans in to the microphone.
 Raduvi (intensesmile): Good morning, Pell's Landing, just. This is the Night Shift. The wind is westerly and has nothing much to say.
-Raduvi (intensesmile2): Lost and found. A glove has been put on the church railings, and is waving to everyone. Do wave back.
+Raduvi (intensesmile2): Lost and found. A glove has been put on the railings by the clock tower, and is waving to everyone. Do wave back.
 Raduvi (winksmile): To the gentleman on Mill Lane who's up with the baby: you're doing it right. That's just how it looks.
 : He never glances at a note. All over town, I can feel people unclenching.
 Raduvi (intensesmirk): I have our toolkeeper with me tonight. Tell us, {$PlayerFirstName}. What keeps a man like you awake?

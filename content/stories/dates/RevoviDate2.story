@@ -3,9 +3,9 @@ var IFuckedRevovi = 0
 
 == START
 AddDadMinMax Revovi min=40 max=50
-view tool_library
+view tool_library_dove
 music Comic
-: A dove has been sitting on the bench grinder since nine. It's only at lunch that I notice it has a note on its leg.
+: A dove has been sitting on the ledger since nine. It's only at lunch that I notice it has a note on its leg.
 : The note says: "Check your phone."
 InvokeChat You SLIDE_IN
 InvokeChat Revovi "I require an apprentice for the afternoon. No experience. Must supply own thumbs."

@@ -96,7 +96,7 @@ view festival
 music Voz
 show Voz at Right
 GameSavePoint
-: We reach the boathouse with a minute in hand. The cake has been through a lot, and has picked up a rosette for Best Float.
+: We break out of the crowd with a minute in hand. The cake has been through a lot, and has picked up a rosette for Best Float.
 : Voz takes a piping bag from his apron and goes round it once, with his eyes shut. You'd never know.
 sound applause
 Voz (tearysmile): Look at their faces. That's the bit I do it for. I get about this far, at weddings.

@@ -63,7 +63,7 @@ Voz (kindasad): I've not sent cards, this time. I just mentioned it to one nurse
 You: What have you made?
 Voz (wincesmile): Forty dinners. I only know the one amount.
 move Voz to OSRight
-fade street_night
+fade street_queue
 music Night
 : Ten to four. I come round the corner with a bunch of sweet peas, and there's a queue.
 : Nurses, bin men, the ferry crew. Zazeve, with a bat. Raduvi, who has left a very long record playing.

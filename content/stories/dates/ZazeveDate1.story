@@ -2,7 +2,7 @@
 
 == START
 AddDadMinMax Zazeve min=30 max=40
-view clock_square
+view clock_square_ladder
 music Zazeve
 : The reply to my message came by hand, sealed in plum wax. It said "Dusk", and took both sides of the paper to say it.
 show Zazeve at Right
@@ -44,6 +44,7 @@ GameSavePoint
 You: They're an unusual set of names.
 Zazeve (neutral): The previous generation were Plaque, Tartar and Gentle Rinse.
 Zazeve (shy2): One draws on what one knows. Let us not go into it. Behold: your ladder.
+move Zazeve to FarRight
 : It's lying along the foot of the tower on three velvet cushions. Thirty-six rungs of ash, without a speck of dust.
 Zazeve (neutral): I borrowed it to reach the hands. It has not yet been vertical. I felt that it should settle in.
 You: For seven years?

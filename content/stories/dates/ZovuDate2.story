@@ -55,7 +55,7 @@ Zovu (neutral): That's one of mine, at the lights. That's one of mine, parking. 
 Zovu (closedmouthsmile): Two thousand people, all checking their mirrors. I sometimes think that if I died, it'd be a very safe funeral.
 sound click
 : The shutter drops. He goes on looking into it for a little while.
-: We sit on the bonnet, which is warm. He has brought the flask. He pours two cups and doesn't drink his.
+: We sit on the bench, which is still warm from the day. He has brought the flask. He pours two cups and doesn't drink his.
 Zovu (neutral): I do some work for the county. Assessments. When a doctor isn't sure about somebody, they send them out with me.
 Zovu (thinking): Five years ago my father finished the van. He was seventy-nine. He'd bought the eggs.
 Zovu (neutral): The same week, he had a letter about his eyes. And the other assessor was on holiday.

@@ -5,10 +5,10 @@ var RovivuEndingKey = ""
 var RovivuCourage = 0
 
 == START
-view tool_library
+view street
 music Town
 : The ninth of September. There's a nip in the air, and a run on leaf rakes.
-: I've hung the tool back inside its painted outline. I keep going over to look at it, like a new tooth.
+: I've hung the tool back inside its painted outline. I keep going back in to look at it, like a new tooth.
 show ZerezavodarErozo at Middle
 ZerezavodarErozo (neutralsweat): I heard a rumour. I didn't like to believe it. I've walked past four times.
 ZerezavodarErozo (grief): Oh. There it is. Oh, it's been <em>used</em>.
@@ -241,7 +241,7 @@ fade radio_studio
 music Raduvi
 show Raduvi at Right
 : I've a mug of my own at the station now. It used to say GUEST, but he's been at it with a bit of tape.
-Raduvi (intensesmile): ...and the glove on the church railings has been joined by another. They don't match, but they seem to be managing.
+Raduvi (intensesmile): ...and the glove on the railings by the clock tower has been joined by another. They don't match, but they seem to be managing.
 Raduvi (intensesmirk): Some of you have written to ask whether there's somebody in my life. What a kind question. Here's the weather.
 sound click
 Raduvi (shy): Davo's coming Sunday. He says can you look at his, um. He's got a step that wobbles. We sit on it quite a lot.

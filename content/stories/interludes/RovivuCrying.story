@@ -1,7 +1,7 @@
 var RovivuCourage = 0
 
 == START
-view flat_night
+view flat_unpacked_sink
 music stop
 : It's late when I get in. There's a kitbag in the middle of the floor, and everything that was packed in it is out again.
 : A pair of boots is sticking out from under the sink. There is nothing wrong with the sink.
@@ -39,6 +39,7 @@ You: So I know what I'm talking about.
 
 == WORSE
 GameSavePoint
+view flat_unpacked
 : The boots slide out, followed by the rest. We sit side by side, looking at twenty-two pairs of socks.
 Rovivu (bummed): It's not only that. There's a page for if something happens at home. Whether you want to be told, or wait till the ship.
 Rovivu (sad): And I thought, who'd even find him? He'd be under a pile of ladders, with the estimate in his hand.

@@ -39,7 +39,7 @@ Revovi (shy): Have you? Oh. I hadn't prepared anything for yes.
 move Revovi to OSRight
 music stop
 fade street duration=2
-: Morning. I wake alone, to a pot of hot coffee and a playing card. On it he has written: "Vanished. Force of habit. R."
+: Morning. I walk home alone, with a playing card in my pocket. On it he has written: "Vanished. Force of habit. R."
 -> END
 
 == END

@@ -1,5 +1,5 @@
 == START
-view driving_lot
+view driving_lot_hedge
 music Zovu
 sound engine
 : At the driving school, a small car is going backwards through a line of cones, collecting all of them.

@@ -46,7 +46,7 @@ ZerezavodarErozo (smile): It would be nice to see the wall full. I don't expect 
 move ZerezavodarErozo to OSRight
 move Rovivu to Right
 fade flat
-: Upstairs there are two bedrooms, a kettle, and a view of the lake if you lean.
+: Upstairs there are two bedrooms, a kettle, and a window that is nothing but lake.
 Rovivu (smile): Seven men your own age, and a professional reason to knock. It's like somebody built you a ramp.
 You: I'm here to recover council property.
 Rovivu (wink): Wear the good shirt while you do it.

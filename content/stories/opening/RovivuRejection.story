@@ -3,9 +3,9 @@ var RovivuCourage = 0
 
 == START
 set RovivuCourage = 0
-view flat
+view flat_toaster
 music stop
-: It's a thin envelope. When I come upstairs it is lying on the table, and the toaster is in forty pieces.
+: It's a thin envelope. When I come upstairs it is propped against my mug, and the toaster is in forty pieces.
 show Rovivu at Right
 Rovivu (neutral): It was browning unevenly.
 You: Rovivu.
@@ -37,6 +37,7 @@ You: Then it'll give him something to read.
 -> TOASTER
 
 == TOASTER
+fade flat duration=0.6
 : The toaster goes back together, one screw at a time. There are no pieces left over. There never are.
 Rovivu (bummed3): I'm going to do the fridge next, and I'd like to be horrible while I do it. Go out. There's a pub.
 You: You're sure?

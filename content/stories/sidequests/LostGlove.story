@@ -1,5 +1,5 @@
 == START
-view clock_square
+view clock_square_glove
 music Raduvi
 : The glove is on the third spike. It has a hat, two cards, and a night-light in a jar.
 show Raduvi at Right
