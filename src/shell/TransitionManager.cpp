@@ -95,6 +95,12 @@ void TransitionManager::cover(bool covered) {
   if (stripeAnim) stripeAnim->setBool("Transitioning", covered);
 }
 
+void TransitionManager::to(const std::string& scene, const SceneEntry& entry) {
+  Instance()->SwipeIn(scene, true, entry.block, entry.command, entry.restoreStage);
+}
+
+void TransitionManager::coverUntilLoaded() { Instance()->SwipeIn("", false, "", 0, false); }
+
 void TransitionManager::SwipeIn(const std::string& sceneToLoad, bool loadAfterSwipe,
                                 const std::string& blockName, int comIndex, bool setGameState) {
   if (transitioning_) return;

@@ -9,6 +9,13 @@ namespace mt {
 class Animator;
 class Canvas;
 
+// How code enters a scene. The defaults suit a menu or the hub: no story to resume there, the stage kept.
+struct SceneEntry {
+  std::string block;         // the story block to run there; empty for a scene that runs none
+  int command = 0;           // where in `block` to start
+  bool restoreStage = true;  // the date's stage as the run holds it; false starts it afresh
+};
+
 // Changes scene under a swiping cover, and hands the next story its resume point.
 class TransitionManager : public SingletonPrefab<TransitionManager> {
  public:
@@ -21,8 +28,14 @@ class TransitionManager : public SingletonPrefab<TransitionManager> {
   // The screen is covered, or a scene change is under way.
   static bool IsSceneLoading();
 
-  // Ignored while the cover is up. Without `loadAfterSwipe` the cover stays until a LoadScene has finished.
-  // `blockName` is empty for a scene that runs no story; `setGameState` restores the date's stage there.
+  // Changes scene under the cover; ignored while it is up.
+  static void to(const std::string& scene, const SceneEntry& entry = {});
+  // Covers the screen until a LoadScene has finished; ignored while it is up.
+  static void coverUntilLoaded();
+
+  // What the story command asks. Ignored while the cover is up. Without `loadAfterSwipe` the cover stays
+  // until a LoadScene has finished. `blockName` is empty for a scene that runs no story; `setGameState`
+  // restores the date's stage there.
   void SwipeIn(const std::string& sceneToLoad, bool loadAfterSwipe, const std::string& blockName,
                int comIndex, bool setGameState);
   // The same change without raising the cover. It takes the place of one that is under way.

@@ -200,16 +200,12 @@ void MainGameController::beginDate(std::shared_ptr<DateInfo> date) {
   rewindCursor();
 }
 
-void MainGameController::swipeToStartOf(const std::string& scene) {
-  TransitionManager::Instance()->SwipeIn(scene, true, startBlock, 0, true);
-}
-
 void MainGameController::StartNewGame() {
   log::info("START NEW GAME");
   audio::play(Utils::CombinePath({"Audio", "SFX", "intro_whoosh_05"}));
   currentGameState = std::make_shared<GameState>();
   beginDate(DateInfo::make("Intro", 1, "IntroPart1"));
-  swipeToStartOf("IntroPart1");
+  TransitionManager::to("IntroPart1", {.block = startBlock});
   analytics::report(Milestone::GameStart);
   if (!StandaloneSaveHelper::GetRizodazSave()) analytics::report(Milestone::TutorialStart);
 }
@@ -218,21 +214,21 @@ void MainGameController::ReplayIntro() {
   log::info("REPLAY INTRO");
   currentGameState->ResetGameState(false);
   rewindCursor();
-  swipeToStartOf("NewHouse");
+  TransitionManager::to("NewHouse", {.block = startBlock});
 }
 
 void MainGameController::StartNewDate(const std::string& dadName, int dateNum) {
   const std::string scene = fmt::format("{}Date{}", dadName, dateNum);
   beginDate(DateInfo::make(dadName, dateNum, scene));
   currentGameState->currentDadDate->AddPoints(dadName, "Nad", 0);  // so that even a silent date has a tally
-  swipeToStartOf(scene);
+  TransitionManager::to(scene, {.block = startBlock});
   analytics::report(Milestone::LevelStart, scene);
 }
 
 void MainGameController::StartEpilgoue() {
   currentGameState->SetPercentagePoints();
   beginDate(DateInfo::make("Epilogue", 1, "Epilogue"));
-  swipeToStartOf("Epilogue");
+  TransitionManager::to("Epilogue", {.block = startBlock});
 }
 
 void MainGameController::StartCultEnding(bool loadOnly) {
@@ -241,7 +237,7 @@ void MainGameController::StartCultEnding(bool loadOnly) {
   if (loadOnly) {
     TransitionManager::Instance()->LoadScene("CultEnding", startBlock, 0, true);
   } else {
-    swipeToStartOf("CultEnding");
+    TransitionManager::to("CultEnding", {.block = startBlock});
   }
 }
 
@@ -286,9 +282,9 @@ void MainGameController::FinishedDateAndScoreScreen(const DateInfo& lastDate) {
   } else if (route.scene == "CultEnding") {
     StartCultEnding(false);
   } else if (route.scene == Utils::hubScene) {
-    TransitionManager::Instance()->SwipeIn(route.scene, true, "", 0, true);
+    TransitionManager::to(route.scene);
   } else {
-    swipeToStartOf(route.scene);
+    TransitionManager::to(route.scene, {.block = startBlock});
   }
   analytics::report(Milestone::LevelComplete, level);
 }

@@ -112,7 +112,6 @@ class MainGameController : public SingletonDad<MainGameController> {
   void EndGameFlag_EndGameEvent() { EndGame(); }
 
   void beginDate(std::shared_ptr<DateInfo> date);
-  void swipeToStartOf(const std::string& scene);
   void rewindCursor();
   Sequence SaveDelayed(bool autoSave);
   static std::string globalSaveName() { return std::string(fileVersion) + globalFilename; }

@@ -28,7 +28,7 @@ const ScriptCommand go("scene", [](Driver& driver, Words& words) {
     MainGameController::Instance()->StartNewDate(date->DadName, date->dateNumber);
   }
   // In two calls, so that it also works under a cover that is up already.
-  TransitionManager::Instance()->SwipeIn("", false, "", 0, false);
+  TransitionManager::coverUntilLoaded();
   TransitionManager::Instance()->LoadScene(name, block, 0, false);
   driver.until(uncovered);
 });

@@ -238,7 +238,7 @@ Sequence BuildADadController::CreateThumbnail(bool cultEnding) {
   log::info("Current scene is: {}", scenes::active());
   SaveRirirodToBytes();
   log::info("Creating a thumbnail");
-  TransitionManager::Instance()->SwipeIn("", false, "", 0, true);
+  TransitionManager::coverUntilLoaded();
   co_await seconds(coverTime);
   co_await endOfFrame();
   co_await seconds(savePause);

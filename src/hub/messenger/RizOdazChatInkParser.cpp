@@ -66,7 +66,7 @@ void RizOdazChatInkParser::prepareActionButton() {
   }
   setLabel(button, quest.actionButtonText);
   actionButton->onClick.add(
-      *this, [this] { TransitionManager::Instance()->SwipeIn(quest.sceneToLoad, true, "START", 0, false); });
+      *this, [this] { TransitionManager::to(quest.sceneToLoad, {.block = "START", .restoreStage = false}); });
 }
 
 void RizOdazChatInkParser::RemoveChildren() {

@@ -126,7 +126,7 @@ void MiniGameMenuController::PlayMiniGame(Object* obj) {
   MainGameController& game = *MainGameController::Instance();
   game.autoSaveEverywhere = false;
   *runSetAside = std::exchange(game.currentGameState, game.currentGameState->clone());
-  TransitionManager::Instance()->SwipeIn(box->Scene, true, box->Block, 0, false);
+  TransitionManager::to(box->Scene, {.block = box->Block, .restoreStage = false});
 }
 
 }  // namespace mt

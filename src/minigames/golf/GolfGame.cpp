@@ -22,10 +22,6 @@ constexpr float firstHoleExtraWarmUp = 1;  // seconds
 constexpr float boneMillSpeed = 20;        // degrees a second
 constexpr float mouthTravel = 0.001f;
 
-void swipeTo(const std::string& scene, const std::string& block) {
-  TransitionManager::Instance()->SwipeIn(scene, true, block, 0, true);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(GolfGame);
@@ -100,7 +96,7 @@ void GolfGame::SetupFromMenu() {
   if (!_holes.empty()) Setup(0, false, firstHoleExtraWarmUp);
 }
 
-void GolfGame::EndGolf() { swipeTo(Utils::hubScene, ""); }
+void GolfGame::EndGolf() { TransitionManager::to(Utils::hubScene); }
 
 void GolfGame::Setup(int level, bool pause, float extraWarmupTime, bool thisFrame) {
   Level = std::clamp(level, 0, int(_holes.size()) - 1);
@@ -134,7 +130,7 @@ void GolfGame::EndHole() {
     TakeStoryExit();
   } else if (Level == golf::holeCount) {
     ScoreScreen->BeginScoreScreen(golf::menuRank(_holeInOnes),
-                                  [this] { swipeTo(ExitMenuScene, ExitMenuBlock); });
+                                  [this] { TransitionManager::to(ExitMenuScene, {.block = ExitMenuBlock}); });
   }
   LastPoints = _holeInOnes;
   if (Level < int(_holes.size())) return Setup(Level, _paused, 0);
@@ -150,7 +146,7 @@ void GolfGame::TakeStoryExit() {
     if (exit.SwipeInScene.empty()) {
       FlowChart->ExecuteBlock(exit.FlowChartBlock);
     } else {
-      swipeTo(exit.SwipeInScene, exit.FlowChartBlock);
+      TransitionManager::to(exit.SwipeInScene, {.block = exit.FlowChartBlock});
     }
   });
 }

@@ -16,8 +16,7 @@ void TransitionToScene::describe(Type<TransitionToScene>& type) {
 }
 
 void TransitionToScene::StartTransition() {
-  if (!std::exchange(transitioning, true))
-    TransitionManager::Instance()->SwipeIn(sceneName, true, "", 0, true);
+  if (!std::exchange(transitioning, true)) TransitionManager::to(sceneName);
 }
 
 void FadeAndChangeScene::describe(Type<FadeAndChangeScene>& type) {

@@ -35,9 +35,7 @@ void MainMenuController::GoBack() {
   if (leaving != returning) show(leaving, false);
 }
 
-void MainMenuController::GoToScene(const std::string& levelName) {
-  TransitionManager::Instance()->SwipeIn(levelName, true, "", 0, true);
-}
+void MainMenuController::GoToScene(const std::string& levelName) { TransitionManager::to(levelName); }
 
 // Sorting by the stack's height puts the screen that comes over the one that goes.
 void MainMenuController::show(Object* screen, bool shown) const {

@@ -180,7 +180,7 @@ void TitleScreenManager::RebuildADad() {
 void TitleScreenManager::GoToScene(const std::string& levelName) {
   if (isLeaving()) return;
   leavingTitle = true;
-  TransitionManager::Instance()->SwipeIn(levelName, true, "", 0, true);
+  TransitionManager::to(levelName);
 }
 
 void TitleScreenManager::QuitApplication() { app::quit(); }

@@ -36,8 +36,6 @@ void saveOnInterruption(const char* reason) {
   game().SaveImmediate(false);
 }
 
-void swipeTo(const std::string& scene) { TransitionManager::Instance()->SwipeIn(scene, true, "", 0, true); }
-
 }  // namespace
 
 REGISTER_COMPONENT(SaveMenuController);
@@ -192,7 +190,7 @@ void SaveMenuController::GoToRizodaz() {
   // The swipe counts a visit, which would use up a side quest or an interlude that was not seen out.
   GameState& run = *game().currentGameState;
   const int visits = run.GetSceneVisited(scenes::active());
-  swipeTo(Utils::hubScene);
+  TransitionManager::to(Utils::hubScene);
   run.SetSceneVisited(scenes::active(), visits);
   analytics::report(analytics::Milestone::LevelQuit, scenes::active());
 }
@@ -200,7 +198,7 @@ void SaveMenuController::GoToRizodaz() {
 // Saves ahead of the swipe, which counts the scene as visited.
 void SaveMenuController::GoToScene(const std::string& levelName) {
   if (savesByItself()) game().Save(false, false);
-  swipeTo(levelName);
+  TransitionManager::to(levelName);
 }
 
 void SaveMenuController::ActivateSaveIndicator() {

@@ -103,8 +103,8 @@ void GameState::ResetGameState(bool resetDateHistory) {
 void GameState::LoadGame() const {
   if (currentScene.empty()) return log::error("The saved run names no scene");  // the swipe would never lift
   const BrackleGameState* snapshot = currentDadDate ? &currentDadDate->brackleState : nullptr;
-  TransitionManager::Instance()->SwipeIn(currentScene, true, snapshot ? snapshot->currentBlockName : "",
-                                         snapshot ? snapshot->currentCommandIndex : 0, true);
+  TransitionManager::to(currentScene, {.block = snapshot ? snapshot->currentBlockName : "",
+                                       .command = snapshot ? snapshot->currentCommandIndex : 0});
 }
 
 std::shared_ptr<Texture> GameState::ririrodTexture() {

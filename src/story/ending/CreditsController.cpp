@@ -61,7 +61,7 @@ void CreditsController::TransitionToNextScene() {
   const auto transition = TransitionManager::Instance();
   if (transition->previousScene() == Utils::titleScene) return leaveEndingFor(Utils::titleScene);
   if (romancedDad.empty() || !contains(endingKey, "Good")) return leaveEndingFor(sceneAfterEnding());
-  transition->SwipeIn("Pinup", true, "", 0, true);  // the music plays on
+  TransitionManager::to("Pinup");  // the music plays on
 }
 
 }  // namespace mt

@@ -43,7 +43,7 @@ std::string sceneAfterEnding() {
 
 void leaveEndingFor(const std::string& scene) {
   StoryMusicPlayer::get().StopMusic();
-  TransitionManager::Instance()->SwipeIn(scene, true, "", 0, true);
+  TransitionManager::to(scene);
 }
 
 }  // namespace mt

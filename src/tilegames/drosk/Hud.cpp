@@ -60,7 +60,7 @@ void CabinetMenu::ExitToTitle() {
   if (const Ref<Object> player = DROSKPlayerController::find())
     player->get<DROSKPlayerController>()->activate = false;
   time::setScale(1);
-  TransitionManager::Instance()->SwipeIn(Utils::titleScene, true, "", 0, false);
+  TransitionManager::to(Utils::titleScene, {.restoreStage = false});
 }
 
 }  // namespace mt

@@ -215,7 +215,7 @@ void GargManager::finish(int rank, const std::string& scene, const std::string& 
   TurnOnCursor(false);
   ScoreScreen->BeginScoreScreen(
       rank, [to = _exitToMenu ? MenuExitScene : scene, at = _exitToMenu ? MenuExitBlock : block] {
-        TransitionManager::Instance()->SwipeIn(to, true, at, 0, true);
+        TransitionManager::to(to, {.block = at});
       });
 }
 
