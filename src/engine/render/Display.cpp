@@ -1,5 +1,6 @@
 #include "engine/render/Display.h"
 
+#include "engine/EngineSeams.h"
 #include "engine/core/Frame.h"
 #include "engine/core/RunState.h"
 #include "engine/render/Sprite.h"
@@ -8,8 +9,6 @@
 
 namespace mt {
 namespace {
-
-constexpr std::string_view iconName = "Image/Icon";
 
 RunState<Display> display;
 
@@ -28,7 +27,8 @@ Display::Display()
   if (app::options().headless) return;
   window_ = std::make_unique<Window>(app::options());
   dpi = window_->dpi();
-  if (const Asset<Sprite> icon = resources::find<Sprite>(iconName)) window_->setIcon(icon->texture->read());
+  if (const Asset<Sprite> icon = resources::find<Sprite>(engineSeams.windowIcon))
+    window_->setIcon(icon->texture->read());
 }
 
 Window* Display::window() { return app::options().headless ? nullptr : window_.get(); }

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineSeams.h"
 
 namespace mt {
 
@@ -12,7 +13,7 @@ void Button::describe(Type<Button>& type) {
 
 void Button::click() {
   if (!isInteractable()) return;
-  acknowledge("Audio/SFX/click");
+  acknowledge(engineSeams.pressSound);
   onClick();
 }
 

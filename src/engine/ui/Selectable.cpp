@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/EngineSeams.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -186,11 +187,17 @@ void Selectable::onDisable() {
 void Selectable::acknowledge(std::string_view usualSound) {
   constexpr float heldForAMoment = 2;  // it eases back from beyond the end of its range
   press_ = input::usingKeys() ? heldForAMoment : 1;
-  if (!silent) sound ? audio::play(sound) : audio::play(usualSound);
+  if (silent) return;
+  if (sound) {
+    audio::play(sound);
+  } else if (!usualSound.empty()) {
+    audio::play(usualSound);
+  }
 }
 
 void Selectable::playHoverSound() const {
-  if (!silent && isInteractable()) audio::play("Audio/SFX/hover", hoverVolume);
+  if (!silent && isInteractable() && !engineSeams.hoverSound.empty())
+    audio::play(engineSeams.hoverSound, hoverVolume);
 }
 
 const Graphic* Selectable::face() const { return target ? target.get() : object().tryGet<Graphic>(); }

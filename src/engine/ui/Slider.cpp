@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/EngineSeams.h"
 
 namespace mt {
 namespace {
@@ -42,7 +43,7 @@ void Slider::slideTo(float newValue) {
   if (!isInteractable() || max <= min) return;
   const int before = notch();
   setValue(newValue);
-  if (notch() != before) acknowledge("Audio/SFX/tick");
+  if (notch() != before) acknowledge(engineSeams.notchSound);
 }
 
 void Slider::arrange(Axis axis) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/EngineSeams.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/Utf8.h"
@@ -110,7 +111,7 @@ void TextField::onPointerDown(const Pointer& pointer) {
   beginEditing();
   const std::optional<Vec2> point = label->rect().fromScreen(pointer.position);
   if (!editing_ || !point) return;
-  acknowledge("Audio/SFX/click");
+  acknowledge(engineSeams.pressSound);
   const auto distanceTo = [&](int index) {
     return std::abs(label->caretIn(label->rect().rect(), index).x - point->x);
   };

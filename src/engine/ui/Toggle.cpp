@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineSeams.h"
 #include "engine/ui/Graphic.h"
 
 namespace mt {
@@ -46,7 +47,7 @@ void Toggle::setOn(bool on) {
 
 void Toggle::flip() {
   if (!isInteractable()) return;
-  acknowledge("Audio/SFX/toggle");
+  acknowledge(engineSeams.toggleSound);
   const ToggleGroup* own = effectiveGroup();
   if (!on_ || !own || own->allowNone) setOn(!on_);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/EngineSeams.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -56,6 +57,22 @@ TEST_F(UiControls, EveryDevicePressesAButtonOnce) {
   game.dragFinger(Vec2(10, 10), "A");
   EXPECT_EQ(clicks, "AAAA");
   EXPECT_EQ(selection(), "A");
+}
+
+// The engine has no sound of its own: a control sounds what the game names, and nothing when it names none.
+TEST_F(UiControls, AButtonSoundsWhatTheGameNames) {
+  struct Restore {
+    EngineSeams named = engineSeams;
+    ~Restore() { engineSeams = named; }
+  } restore;
+  engineSeams = {};
+  show("- {use: ui/Button, name: A}");
+  game.click("OK");
+  EXPECT_THAT(audio::playing(), testing::IsEmpty());
+
+  engineSeams.pressSound = "Audio/SFX/tick";
+  game.click("OK");
+  EXPECT_THAT(audio::playing(), testing::ElementsAre("Audio/SFX/tick"));
 }
 
 TEST_F(UiControls, ABlockedButtonIgnoresPointersAndKeys) {
