@@ -1,3 +1,7 @@
+#include "shell/services/StartUp.h"
+
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Frame.h"
@@ -14,6 +18,11 @@ namespace {
 
 RunState<bool> started{false};
 
+std::vector<void (*)()>& steps() {
+  static std::vector<void (*)()> all;  // filled before main
+  return all;
+}
+
 // A run that only has scenes written in place, as in most tests, goes without.
 bool playsRealScenes() { return !app::options().firstScene.empty() || scenes::exists(scenes::active()); }
 
@@ -24,9 +33,13 @@ void startUp() {
   PlayerPrefResizer::LoadSizeScale();
   if (const Asset<Template> services = resources::find<Template>("shell/Services"))
     instantiate(services).keepAcrossScenes();
+  for (void (*step)() : steps()) step();
 }
 
 const FrameHook beforeTheFirstScene(Phase::Input, startUp, 20);
 
 }  // namespace
+
+StartUpStep::StartUpStep(void (*run)()) { steps().push_back(run); }
+
 }  // namespace mt

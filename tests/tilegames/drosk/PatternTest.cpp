@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/Engine.h"
 #include "playtest/Driver.h"
 #include "playtest/PatternLint.h"
+#include "playtest/TemporaryFolder.h"
 #include "tilegames/drosk/DROSKObjectPool.h"
 #include "tilegames/drosk/patterns/LevelChooser.h"
 #include "tilegames/drosk/patterns/PatternLoader.h"
+#include "tilegames/drosk/patterns/PatternSettings.h"
 
 namespace mt {
 namespace {
@@ -95,6 +98,31 @@ TEST_F(Patterns, TheLintFindsWhatWouldStrandAPlayer) {
     const Value source = Value::parse(fmt::format("trial: {{{}}}", fields));
     EXPECT_THAT([&] { checkPattern(Pattern::readAll(source, "dock").at(0)); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr(fault)));
+  }
+}
+
+// Read before the first scene, so that a damaged file shows at once and not on entering a tile game, which
+// then plays on the defaults.
+TEST(PatternSettingsFile, ADamagedOneIsLoggedAtStartUpWithItsLine) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder content;
+  fs::copy(SOURCE_CONTENT_DIR, content.path(), fs::copy_options::recursive);
+  const std::pair<const char*, const char*> cases[] = {
+      {"<PatternSettingsContainer>\n <gridX>5</gridX>\n "
+       "<tiledSize>four</tiledSize>\n</PatternSettingsContainer>",
+       "patternSettings.xml:3: expected a number"},
+      {"<PatternSettingsContainer>\n <gridX>5</gridX>\n <gridZ>7</gridZ>\n</PatternSettingsContainer>",
+       "patternSettings.xml:3: unknown"},
+      {"<PatternSettingsContainer>\n <gridX>5</gridX>\n <tiled", "patternSettings.xml:3: "},
+      {"<?xml version=\"1.0\"?>\n<Settings/>", "patternSettings.xml:2: expected <PatternSettingsContainer>"},
+  };
+  for (const auto& [xml, message] : cases) {
+    content.write("text/XML/patternSettings.xml", xml);
+    Driver game({.scene = "MainMenu", .contentDir = content.path()});
+    game.allow("Pattern settings");
+    EXPECT_TRUE(game.logged(message)) << message;
+    EXPECT_EQ(PatternSettings::get().gridX, PatternSettings().gridX) << message;  // not the 5 read before it
+    game.run("scene Game3 \n wait 2");
   }
 }
 
