@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 
 namespace mt {
 
@@ -22,8 +23,8 @@ void SceneController::GoToNewScene(const std::string& newScene) {
 
 void SceneController::onStart() {
   const auto game = MainGameController::Instance();
-  game->currentGameState->SetVarState();
-  game->currentGameState->currentScene = scenes::active();
+  currentRun::pushVariables();
+  currentRun::scene() = scenes::active();
   if (!game->BlockToLoad.empty()) game->LoadIntoScene();
 }
 

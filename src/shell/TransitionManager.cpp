@@ -8,7 +8,9 @@
 #include "engine/services/Analytics.h"
 #include "engine/ui/Canvas.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
+#include "state/records/BrackleGameState.h"
 #include "state/saving/StandaloneSaveHelper.h"
 
 namespace mt {
@@ -56,7 +58,7 @@ void reportTutorialProgress(const std::string& scene) {
 // The scene and the resume point change together, or a save would name a block of the scene before.
 void recordArrival(const std::string& scene) {
   const auto game = MainGameController::Instance();
-  game->currentGameState->currentScene = scene;
+  currentRun::scene() = scene;
   if (game->snapshot()) game->snapshot()->setResumePoint(game->BlockToLoad, game->CommandIndexToLoad);
 }
 
@@ -119,8 +121,7 @@ void TransitionManager::LoadScene(const std::string& sceneToLoad, const std::str
   _sceneToLoad = sceneToLoad;
   if (load_.done()) {  // otherwise this scene has been left once already
     _previousScene = scenes::active();
-    GameState& run = *game->currentGameState;
-    run.SetSceneVisited(_previousScene, run.GetSceneVisited(_previousScene) + 1);
+    currentRun::setVisits(_previousScene, currentRun::visits(_previousScene) + 1);
   }
   if (!setGameState) ClearStageMemory();
   game->BlockToLoad = blockName;

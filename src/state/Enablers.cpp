@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
 #include "state/saving/StandaloneSaveHelper.h"
 
@@ -71,8 +72,6 @@ void ActiveIfSceneVisited::describe(Type<ActiveIfSceneVisited>& type) {
   type.field("SceneToCheck", &ActiveIfSceneVisited::SceneToCheck, required);
 }
 
-bool ActiveIfSceneVisited::allows() const {
-  return MainGameController::Instance()->currentGameState->GetSceneVisited(SceneToCheck) > 0;
-}
+bool ActiveIfSceneVisited::allows() const { return currentRun::visits(SceneToCheck) > 0; }
 
 }  // namespace mt

@@ -15,6 +15,8 @@
 #include "state/DateRouting.h"
 #include "state/Utils.h"
 #include "state/menus/RetrySaveLoad.h"
+#include "state/records/GameState.h"
+#include "state/records/GlobalSave.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
 #include "story/cast/DadVoiceMap.h"
@@ -63,6 +65,8 @@ void MainGameController::describe(Type<MainGameController>& type) {
       .method("GetDateCount", &Self::GetDateCount);
 }
 
+MainGameController::MainGameController() : currentGameState(std::make_shared<GameState>()) {}
+
 void MainGameController::onCreate() {
   if (cheating) time::setScale(2);
   listenToStory();
@@ -93,11 +97,16 @@ GlobalSave MainGameController::CheckForGlobalSave() {
 
 void MainGameController::LoadGlobalSave() {
   try {
-    _globalSave = StandaloneSaveHelper::GetGlobalSave(globalSaveName());
+    mt::GlobalSave read = StandaloneSaveHelper::GetGlobalSave(globalSaveName());
+    if (_globalSave) {
+      *_globalSave = std::move(read);  // in place: references to it are held
+    } else {
+      _globalSave = std::make_shared<mt::GlobalSave>(std::move(read));
+    }
     globalFileUnread_ = false;
   } catch (const std::exception& error) {
     log::error("The global save could not be loaded: {}", error.what());
-    if (!_globalSave) _globalSave.emplace();
+    if (!_globalSave) _globalSave = std::make_shared<mt::GlobalSave>();
     // Without a file, what failed was the writing of a fresh one.
     globalFileUnread_ = files::exists(StandaloneSaveHelper::SavePathForName(globalSaveName()));
     (globalFileUnread_ ? _globalSaveLoadFailure : _globalSaveSaveFailure) = true;
@@ -141,7 +150,7 @@ bool MainGameController::SaveImmediate(bool autoSave) {
   return true;
 }
 
-GameState::Bytes MainGameController::TakeThumbnailScreenshot() {
+std::vector<std::uint8_t> MainGameController::TakeThumbnailScreenshot() {
   const Ref<Camera> camera = Camera::main();
   if (!camera) return {};
   const auto target = camera->targetTexture =

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "state/Singleton.h"
-#include "state/records/GameState.h"
-#include "state/records/GlobalSave.h"
 
 namespace mt {
 
+// The records stay out of this header, which much of the game sees: state/Run.h has the run's parts.
+class CameraView;
 class DadVoiceMap;
+class GameState;
+struct BrackleGameState;
+struct DateInfo;
+struct GlobalSave;
+struct PortraitChangeRecord;
+struct StoryVariable;
 class StoryCharacter;
 class StoryFlowchart;
 class StoryStage;
@@ -34,6 +42,7 @@ class MainGameController : public SingletonDad<MainGameController> {
   static constexpr int thumbnailHeight = 100;
 
   static void describe(Type<MainGameController>& type);
+  MainGameController();
 
   // Read on first use. While the file is unreadable, play goes on with a record in memory.
   mt::GlobalSave& GlobalSave();
@@ -47,7 +56,7 @@ class MainGameController : public SingletonDad<MainGameController> {
   // Writes the run as it stands; true once it is on disk.
   bool SaveImmediate(bool autoSave);
   // A PNG of what the main camera sees; empty without one.
-  GameState::Bytes TakeThumbnailScreenshot();
+  std::vector<std::uint8_t> TakeThumbnailScreenshot();
 
   // Takes over the newest save while no run has started. The scene stays.
   void LoadInitialSave();
@@ -85,7 +94,7 @@ class MainGameController : public SingletonDad<MainGameController> {
   // The current date's snapshot; null between dates.
   BrackleGameState* snapshot() const;
 
-  std::shared_ptr<GameState> currentGameState = std::make_shared<GameState>();  // never null
+  std::shared_ptr<GameState> currentGameState;  // never null
   // Off while a minigame is replayed from the title, which must not be saved over the story.
   bool autoSaveEverywhere = true;
 
@@ -118,7 +127,7 @@ class MainGameController : public SingletonDad<MainGameController> {
 
   std::shared_ptr<DadVoiceMap> _voiceMap;  // made on first use
   Ref<StoryFlowchart> _flowchart;
-  std::optional<mt::GlobalSave> _globalSave;
+  std::shared_ptr<mt::GlobalSave> _globalSave;
   bool _globalSaveLoadFailure = false;
   bool _globalSaveSaveFailure = false;
   bool globalFileUnread_ = false;  // the file may hold progress that the record in memory lacks

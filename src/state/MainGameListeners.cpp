@@ -6,6 +6,7 @@
 #include "narrative/commands/SoundCommands.h"
 #include "narrative/commands/StageCommands.h"
 #include "state/MainGameController.h"
+#include "state/records/GameState.h"
 #include "story/commands/CastCommands.h"
 #include "story/commands/PointCommands.h"
 #include "story/commands/RunCommands.h"

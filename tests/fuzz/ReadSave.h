@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/storage/Nrbf.h"
+#include "state/records/GameState.h"
+#include "state/records/GlobalSave.h"
 
 namespace mt {
 

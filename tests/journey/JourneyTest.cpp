@@ -6,6 +6,7 @@
 #include "journey/Player.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/records/GlobalSave.h"
 #include "support/bots/ArcadeBot.h"
 
 namespace mt {

@@ -1,4 +1,6 @@
 #include "engine/services/Analytics.h"
+#include "state/Run.h"
+#include "state/records/DateInfo.h"
 #include "support/RunFixture.h"
 
 using testing::ElementsAre;
@@ -31,8 +33,8 @@ TEST_F(Transition, GoesByWayOfBlankAndIgnoresASecondSwipe) {
   EXPECT_FALSE(TransitionManager::IsSceneLoading());
   EXPECT_EQ(std::tie(game().BlockToLoad, game().CommandIndexToLoad), std::tuple("ASHORE", 4));
   EXPECT_EQ(swipe().previousScene(), "MainMenu");
-  EXPECT_EQ(run().GetSceneVisited("MainMenu"), 1);
-  EXPECT_EQ(run().GetSceneVisited("VorovDate2"), 0);
+  EXPECT_EQ(currentRun::visits("MainMenu"), 1);
+  EXPECT_EQ(currentRun::visits("VorovDate2"), 0);
 }
 
 TEST_F(Transition, ACoverWaitsForTheLoadAndTheLastLoadWins) {
@@ -45,7 +47,7 @@ TEST_F(Transition, ACoverWaitsForTheLoadAndTheLastLoadWins) {
   finishSwipe();
   EXPECT_THAT(loads, ElementsAre("Blank", "NewHouse"));
   EXPECT_FALSE(swipe().transitioning());
-  EXPECT_EQ(run().GetSceneVisited("MainMenu"), 1);
+  EXPECT_EQ(currentRun::visits("MainMenu"), 1);
 }
 
 TEST_F(Transition, TheRunKeepsItsPlaceThroughTheTitleAndTheCreator) {
@@ -54,7 +56,7 @@ TEST_F(Transition, TheRunKeepsItsPlaceThroughTheTitleAndTheCreator) {
   game().snapshot()->setResumePoint("ASHORE", 4);
   goTo("MainMenu");
   goTo("BuildADad");
-  game().LoadGame(run().clone());
+  game().LoadGame(currentRun::copy());
   finishSwipe();
   EXPECT_EQ(scenes::active(), "VorovDate2");
   EXPECT_EQ(std::tie(game().BlockToLoad, game().CommandIndexToLoad), std::tuple("ASHORE", 4));
@@ -71,12 +73,12 @@ TEST_F(Transition, ASceneThatCannotBeEnteredEndsUncoveredOnTheTitle) {
     EXPECT_THAT(takeErrors(), testing::SizeIs(1)) << scene;
     EXPECT_EQ(scenes::active(), "MainMenu");
     EXPECT_FALSE(TransitionManager::IsSceneLoading());
-    EXPECT_EQ(run().currentScene, "NewHouse");
+    EXPECT_EQ(currentRun::scene(), "NewHouse");
   }
 }
 
 TEST_F(Transition, LeavingWithoutARestoreForgetsTheCast) {
-  run().currentDadDate = DateInfo::forScene("IntroPart2");
+  currentRun::date() = DateInfo::forScene("IntroPart2");
   for (const auto& [scene, restore, remaining] : {std::tuple{"MeetRaduvi", false, 1u},
                                                   {"MeetVorov", true, 1u},
                                                   {"MeetVorov", false, 0u},

@@ -19,8 +19,12 @@
 #include "shell/settings/PreferenceWidgets.h"
 #include "soak/Masher.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
 #include "state/menus/SaveMenuController.h"
+#include "state/records/GameState.h"
+#include "state/records/GlobalSave.h"
+#include "state/records/Ririrod.h"
 #include "state/saving/StandaloneSaveHelper.h"
 #include "support/bots/ArcadeBot.h"
 #include "support/bots/StoryMinigames.h"
@@ -98,7 +102,7 @@ SensiblePlayer Soak::player() {
 
 void Soak::skipOpening() {
   const auto controller = MainGameController::Instance();
-  controller->currentGameState = std::make_shared<GameState>("Pat", "Lumley", Ririrod::DefaultDad());
+  currentRun::start("Pat", "Lumley", Ririrod::DefaultDad());
   game.run(fmt::format("scene {}", Utils::hubScene));
 }
 

@@ -13,6 +13,7 @@
 #include "minigames/frame/MiniGameMenuController.h"
 #include "soak/Soak.h"
 #include "state/MainGameController.h"
+#include "state/records/GlobalSave.h"
 
 namespace mt {
 namespace {

@@ -1,6 +1,8 @@
 #include "engine/services/Analytics.h"
 #include "state/DateRouting.h"
 #include "state/Grading.h"
+#include "state/records/GameState.h"
+#include "state/records/GlobalSave.h"
 #include "support/ChosenDad.h"
 #include "support/RunFixture.h"
 

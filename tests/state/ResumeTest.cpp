@@ -11,6 +11,7 @@
 #include "narrative/stage/StoryCharacter.h"
 #include "shell/developer/Knot.h"
 #include "state/StoryMaps.h"
+#include "state/records/GameState.h"
 #include "state/saving/StandaloneSaveHelper.h"
 #include "support/RunFixture.h"
 

@@ -4,6 +4,7 @@
 #include "fuzz/ReadSave.h"
 #include "narrative/StoryFlowchart.h"
 #include "state/Utils.h"
+#include "state/records/GameState.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
 #include "support/RunFixture.h"

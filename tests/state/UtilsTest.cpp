@@ -5,6 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Selectable.h"
+#include "state/Run.h"
+#include "state/records/GlobalSave.h"
 #include "state/rig/customCharSkinController.h"
 #include "support/RunFixture.h"
 
@@ -61,7 +63,7 @@ TEST_F(Utilities, HandsTakeTheBuiltDadsSkinButNeverTheStandInsRed) {
     return findFirst<customCharSkinController>()->skinTone0->color();
   };
   EXPECT_GT(tone().g, 0.5f);
-  run().ririrod.partArray[0].m_mainColor = {0.25f, 0.125f, 0, 1};
+  currentRun::dad().partArray[0].m_mainColor = {0.25f, 0.125f, 0, 1};
   EXPECT_EQ(tone(), (Color{0.25f, 0.125f, 0, 1}));
 }
 

@@ -9,6 +9,7 @@
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "state/MainGameController.h"
+#include "state/records/GlobalSave.h"
 
 namespace mt {
 namespace {

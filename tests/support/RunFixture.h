@@ -15,6 +15,9 @@
 #include "playtest/TemporaryFolder.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/DateInfo.h"
+#include "state/records/Ririrod.h"
 #include "support/LoggedErrors.h"
 
 namespace mt {
@@ -61,14 +64,13 @@ class RunFixture : public testing::Test {
   void finishSwipe() { wait(3); }
 
   MainGameController& game() { return *MainGameController::Instance(); }
-  GameState& run() { return *game().currentGameState; }
+  GameState& run() { return currentRun::record(); }  // tests of the whole record include GameState.h
   void nameThePlayer(const std::string& name = "Pat") {
-    game().currentGameState = std::make_shared<GameState>(name, "Lumley", Ririrod::DefaultDad());
+    currentRun::start(name, "Lumley", Ririrod::DefaultDad());
   }
   // Plays a date out to its filing, with one "Dad" answer out of a range of 0 to 40.
   std::shared_ptr<DateInfo> playDate(const std::string& dad, int number, int points = 5) {
-    const auto date = run().currentDadDate =
-        DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
+    const auto date = currentRun::date() = DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
     game().DadPointsMinMaxListener(dad, 0, 40);
     game().DadPointsListener(dad, "Dad", points);
     game().FinishDate();

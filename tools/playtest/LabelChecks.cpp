@@ -15,8 +15,10 @@
 #include "playtest/Script.h"
 #include "shell/TransitionManager.h"
 #include "shell/settings/PlayerPrefResizer.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
+#include "state/records/DateInfo.h"
+#include "state/records/Ririrod.h"
 
 namespace mt {
 namespace {
@@ -81,7 +83,7 @@ void measureLabels(Lint& lint, const ResourceFile& file, SizeScale scale) {
 // As a player would come: past the opening, and from a date, which the score screen grades.
 void arrive(Driver& driver, const std::string& scene) {
   const std::string dad = Utils::DAD_NAMES[0];
-  auto& date = MainGameController::Instance()->currentGameState->currentDadDate;
+  auto& date = currentRun::date();
   date = DateInfo::make(dad, 1, dad + "Date1");
   date->SetMinMaxPoints(dad, 0, 8);
   date->AddPoints(dad, "Dad", 4);
@@ -95,8 +97,7 @@ void arrive(Driver& driver, const std::string& scene) {
 const LintCheck labelsFit([](Lint& lint, Driver& driver) {
   const SizeScale chosen = PlayerPrefResizer::sizeScaleUniversal();
   // A long first name, as the story check gives every variable.
-  MainGameController::Instance()->currentGameState =
-      std::make_shared<GameState>("Bartholomew", "Lumley", Ririrod::DefaultDad());
+  currentRun::start("Bartholomew", "Lumley", Ririrod::DefaultDad());
   for (const std::string& name : resources::names("scenes")) {
     const ResourceFile& file = *resources::locate("scenes", name);
     const std::string scene = split(name, "/").back();

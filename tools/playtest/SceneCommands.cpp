@@ -4,6 +4,7 @@
 #include "playtest/Script.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "state/records/DateInfo.h"
 
 namespace mt {
 namespace {

@@ -21,6 +21,9 @@
 #include "shell/menus/ModalMenu.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/records/DateHistory.h"
+#include "state/records/GameState.h"
+#include "state/records/GlobalSave.h"
 #include "state/rig/Rig.h"
 
 namespace mt {

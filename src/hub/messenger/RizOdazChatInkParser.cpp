@@ -12,7 +12,7 @@
 #include "engine/ui/TextField.h"
 #include "hub/messenger/SpeakerGroup.h"
 #include "shell/TransitionManager.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
 
 namespace mt {
 namespace {
@@ -21,8 +21,6 @@ constexpr std::string_view afterSpeaker = "::";
 constexpr const char* tutorialScene =
     "rovivuTutorial";  // no real scene: reading the chat counts as the visit
 constexpr Vec2 hangingPoint{1.32f, 1.1f};
-
-GameState& run() { return *MainGameController::Instance()->currentGameState; }
 
 }  // namespace
 
@@ -76,7 +74,7 @@ void RizOdazChatInkParser::RemoveChildren() {
 void RizOdazChatInkParser::loadStory() {
   guarded([this] {
     story.emplace(resources::load<InkProgram>(quest.inkJSONAsset),
-                  InkStory::Variables{{"PlayerName", escapeMarkup(run().playerName)}});
+                  InkStory::Variables{{"PlayerName", escapeMarkup(currentRun::playerName())}});
   });
 }
 
@@ -162,7 +160,7 @@ void RizOdazChatInkParser::EndDialog() {
   }
   if (quest.sceneToLoad == tutorialScene) {
     log::info("added {}", tutorialScene);
-    run().SetSceneVisited(tutorialScene, 1);
+    currentRun::setVisits(tutorialScene, 1);
   }
 }
 

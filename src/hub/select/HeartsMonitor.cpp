@@ -1,7 +1,8 @@
 #include "hub/select/HeartsMonitor.h"
 
 #include "engine/Engine.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/DateHistory.h"
 
 namespace mt {
 
@@ -13,8 +14,7 @@ void HeartsMonitor::describe(Type<HeartsMonitor>& type) {
 }
 
 void HeartsMonitor::SetHearts(const std::string& dadName) {
-  const int had =
-      MainGameController::Instance()->currentGameState->dateHistory.CalculateDatesForDad(dadName) - 1;
+  const int had = currentRun::dates().CalculateDatesForDad(dadName) - 1;
   const bool sparkling = dadName == "Revovi" && DateHistory::IFuckedRevovi();
   for (int i = 0; i < int(hearts.size()); ++i) {
     hearts[i]->setActive(i < had && !sparkling);

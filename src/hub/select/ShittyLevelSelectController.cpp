@@ -15,8 +15,10 @@
 #include "hub/select/HeartsMonitor.h"
 #include "shell/screen/LetterboxBehavior.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
 #include "state/menus/SaveMenuController.h"
+#include "state/records/DateHistory.h"
 #include "story/MatchText.h"
 
 namespace mt {
@@ -79,7 +81,7 @@ void ShittyLevelSelectController::onCreate() {
 }
 
 void ShittyLevelSelectController::OnLevelWasLoaded(const std::string&) {
-  if (!game().currentGameState->autoSave) start(autoSaveEOF());
+  if (!currentRun::autoSaved()) start(autoSaveEOF());
 }
 
 Sequence ShittyLevelSelectController::autoSaveEOF() {
@@ -156,7 +158,7 @@ void ShittyLevelSelectController::RaiseProfileToggled(const std::string& dadName
 }
 
 int ShittyLevelSelectController::nextDateNumber() const {
-  return game().currentGameState->dateHistory.CalculateDatesForDad(currentDad->dadName);
+  return currentRun::dates().CalculateDatesForDad(currentDad->dadName);
 }
 
 void ShittyLevelSelectController::MessageButtonProfile() {

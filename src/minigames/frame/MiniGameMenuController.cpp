@@ -13,6 +13,8 @@
 #include "shell/menus/ModalMenu.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/records/GameState.h"
+#include "state/records/GlobalSave.h"
 
 namespace mt {
 namespace {

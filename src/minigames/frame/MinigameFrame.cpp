@@ -9,6 +9,7 @@
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
 #include "state/menus/SaveMenuController.h"
+#include "state/records/BrackleGameState.h"
 
 namespace mt {
 namespace {

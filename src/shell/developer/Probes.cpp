@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "narrative/stage/StoryStage.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "story/cast/RirirodPortrait.h"
 
 namespace mt {
@@ -40,14 +41,14 @@ void LoadTestController::SaveGameState() { MainGameController::Instance()->Save(
 
 void LoadTestController::GameLoaded() {
   MainGameController& game = *MainGameController::Instance();
-  const Asset<Texture> thumbnail = game.currentGameState->thumbnailTexture();
+  const Asset<Texture> thumbnail = currentRun::thumbnail();
   findObject("LoadThumbTest")->get<Image>()->sprite =
       thumbnail ? std::make_shared<Sprite>(thumbnail) : nullptr;
-  portrait->BuildFromDTO(game.currentGameState->ririrod);
+  portrait->BuildFromDTO(currentRun::dad());
   if (const BrackleGameState* snapshot = game.snapshot()) game.BlockToLoad = snapshot->currentBlockName;
 }
 
-void LoadTestController::BeginPlaying() { MainGameController::Instance()->currentGameState->LoadGame(); }
+void LoadTestController::BeginPlaying() { currentRun::resume(); }
 
 void GlobalSaveTest::describe(Type<GlobalSaveTest>& type) {
   type.field("TestFilePath", &GlobalSaveTest::TestFilePath);

@@ -14,6 +14,7 @@
 #include "state/Utils.h"
 #include "state/menus/LoadGameMenu.h"
 #include "state/menus/SavedGameUI.h"
+#include "state/records/GameState.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
 

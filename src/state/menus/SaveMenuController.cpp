@@ -17,6 +17,7 @@
 #include "state/MainGameController.h"
 #include "state/Utils.h"
 #include "state/menus/LoadGameMenu.h"
+#include "state/records/GameState.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/SaveHistory.h"
 #include "state/saving/StandaloneSaveHelper.h"

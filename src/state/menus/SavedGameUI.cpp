@@ -11,6 +11,7 @@
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/records/GameState.h"
 #include "state/saving/LoadGameList.h"
 #include "state/saving/StandaloneSaveHelper.h"
 

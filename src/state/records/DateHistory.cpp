@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
 
 namespace mt {
@@ -13,9 +14,7 @@ bool hasTwoLists(std::string_view dadName) {
 
 }  // namespace
 
-bool DateHistory::IFuckedRevovi() {
-  return MainGameController::Instance()->currentGameState->GetBrackleIntVar("IFuckedRevovi") > 1;
-}
+bool DateHistory::IFuckedRevovi() { return currentRun::number("IFuckedRevovi") > 1; }
 
 std::string DateHistory::DadNameRevised(const std::string& dadName) {
   if (!hasTwoLists(dadName)) return dadName;

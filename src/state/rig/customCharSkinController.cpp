@@ -2,7 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/Ririrod.h"
 
 namespace mt {
 
@@ -15,7 +16,7 @@ void customCharSkinController::describe(Type<customCharSkinController>& type) {
 }
 
 void customCharSkinController::onStart() {
-  const Ririrod& dad = MainGameController::Instance()->currentGameState->ririrod;
+  const Ririrod& dad = currentRun::dad();
   skinTone0->setColor(dad.shownSkinTone() * MultiplyColor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "state/MainGameController.h"
+#include "state/records/GameState.h"
 #include "story/commands/RunCommands.h"
 
 namespace mt {

@@ -7,6 +7,8 @@
 #include "engine/storage/Nrbf.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/records/GameState.h"
+#include "state/records/GlobalSave.h"
 
 namespace mt {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "narrative/commands/DialogCommands.h"
 #include "narrative/stage/StoryCharacter.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/rig/Rig.h"
 
 namespace mt {
@@ -15,8 +15,7 @@ namespace {
 
 // The default dad, until the player has been through the creator.
 Asset<Texture> playersPicture() {
-  GameState& run = *MainGameController::Instance()->currentGameState;
-  return run.ririrodBytes.empty() ? Texture::named("Image/Dad/default") : run.ririrodTexture();
+  return currentRun::portraitFile().empty() ? Texture::named("Image/Dad/default") : currentRun::portrait();
 }
 
 }  // namespace

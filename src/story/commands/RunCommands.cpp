@@ -5,6 +5,7 @@
 #include "narrative/script/StoryScript.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "state/records/BrackleGameState.h"
 
 namespace mt {
 

@@ -6,6 +6,7 @@
 #include "narrative/StoryMusicPlayer.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
 
 namespace mt {
@@ -31,8 +32,7 @@ std::optional<DadPinup> DadPinup::find(std::string_view name) {
 DadPinup DadPinup::fallback() { return fromValue<DadPinup>(pinupFile().at("fallback")); }
 
 std::optional<std::string> storyText(std::string_view variable) {
-  const std::string* text =
-      MainGameController::Instance()->currentGameState->stringBrackleVars.find(variable);
+  const std::string* text = currentRun::texts().find(variable);
   return text ? std::optional(*text) : std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/input/SelectionHandlers.h"
 #include "state/MainGameController.h"
 #include "state/Utils.h"
+#include "state/records/GlobalSave.h"
 #include "story/ending/Endings.h"
 
 namespace mt {

@@ -11,6 +11,8 @@
 #include "narrative/StoryMusicPlayer.h"
 #include "shell/menus/ModalMenu.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/GlobalSave.h"
 #include "story/Wallpaper.h"
 
 namespace mt {
@@ -79,7 +81,7 @@ void PinupScreenController::FadeMusicOut() { StoryMusicPlayer::get().FadeOut(mus
 void PinupScreenController::UnlockBarbequeDad() { AllDadsUnlockedPopup->ToggleMenu(); }
 
 void PinupScreenController::ShowBarbequeDad() {
-  MainGameController::Instance()->currentGameState->stringBrackleVars["RomancedDad"] = DadPinup::bonus;
+  currentRun::texts()["RomancedDad"] = DadPinup::bonus;
   Init(DadPinup::bonus);
   UnlockDad(currentDad);
   object().get<Animator>()->setTrigger("Next");

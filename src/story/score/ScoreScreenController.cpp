@@ -14,7 +14,9 @@
 #include "shell/menus/ModalMenu.h"
 #include "state/Grading.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
+#include "state/records/DateInfo.h"
 #include "story/MatchText.h"
 #include "story/Wallpaper.h"
 
@@ -93,7 +95,7 @@ void ScoreScreenController::onCreate() { source = object().get<AudioSource>(); }
 void ScoreScreenController::onStart() {
   StoryMusicPlayer::get().StopMusic();
   const auto game = MainGameController::Instance();
-  std::shared_ptr<DateInfo>& current = game->currentGameState->currentDadDate;
+  std::shared_ptr<DateInfo>& current = currentRun::date();
   if (!current) current = testDate();
   dateInfo = current;
   game->FinishDate();

@@ -18,7 +18,9 @@
 #include "narrative/StoryFlowchart.h"
 #include "shell/input/TamselHelper.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
+#include "state/records/Ririrod.h"
 #include "state/saving/PlayerPrefHelper.h"
 #include "story/MatchText.h"
 #include "tilegames/crowd/CrowdMembers.h"
@@ -120,7 +122,7 @@ void Game1::createCharacter() {
   activeCharacter = player.spawn(road.row, *patternParentContainer);
   activeCharacter->tapToMove = false;
   characterInitialPosition = activeCharacter->transform().position().z;
-  paint(activeCharacter->object(), MainGameController::Instance()->currentGameState->ririrod);
+  paint(activeCharacter->object(), currentRun::dad());
   livesDisplay->follow(*activeCharacter);
   object().get<SmoothFollowCamera2D>()->target = cameraTarget;
 }

@@ -18,6 +18,9 @@
 #include "minigames/frame/MiniScoreScreen.h"
 #include "narrative/StoryFlowchart.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/GlobalSave.h"
+#include "state/records/Ririrod.h"
 #include "state/saving/PlayerPrefHelper.h"
 #include "story/MatchText.h"
 #include "tilegames/race/RaceRules.h"
@@ -128,7 +131,7 @@ void VudivRunning::onEnable() {
   MetaCamera->transform().lookAt(MetaLookAtTarget->position());
   SetBar(0, *staminaBar);
 
-  const Ririrod& dad = MainGameController::Instance()->currentGameState->ririrod;
+  const Ririrod& dad = currentRun::dad();
   // The menu can start a race with no dad built, and the stand-in's colours are not those of a person.
   const bool built = !dad.isDefault();
   if (built) {

@@ -16,6 +16,11 @@
 #include "hub/creator/BuildADadController.h"
 #include "playtest/Driver.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/DateHistory.h"
+#include "state/records/DateInfo.h"
+#include "state/records/GlobalSave.h"
+#include "state/records/Ririrod.h"
 #include "state/rig/Rig.h"
 
 namespace mt {
@@ -26,11 +31,10 @@ class Creator : public testing::Test {
   Creator() { game.wait(0.3f); }
 
   static MainGameController& controller() { return *MainGameController::Instance(); }
-  static GameState& run() { return *controller().currentGameState; }
   static BuildADadController& creator() { return *findFirst<BuildADadController>(); }
   static Part& part(const std::string& type) { return *findObject("Rig/" + type)->get<Part>(); }
   static std::string focus() { return ui::selected()->name; }
-  static std::string savedStyle(const std::string& type) { return run().ririrod.findPart(type)->key; }
+  static std::string savedStyle(const std::string& type) { return currentRun::dad().findPart(type)->key; }
 
   void open(const std::string& tab) { game.run(fmt::format("click Tabs/{}\nwait 0.2", tab)); }
   void pick(const std::string& tab, const std::string& control) {
@@ -59,7 +63,7 @@ class Creator : public testing::Test {
     return std::ranges::any_of(findAll<Image>(),
                                [&](const Image* image) { return image->texture == picture; });
   }
-  bool heIsOnStage() { return onStage(run().ririrodTexture()); }
+  bool heIsOnStage() { return onStage(currentRun::portrait()); }
   void reloadSave() {
     game.run("restart\nwait 0.1");
     controller().LoadInitialSave();
@@ -95,14 +99,14 @@ TEST_F(Creator, ADadBuiltByMouseIsSavedWithHisPicture) {
   EXPECT_TRUE(heIsOnStage());
 
   reloadSave();
-  EXPECT_EQ(run().stringBrackleVars["PlayerName"], "Adad Dunwood");
+  EXPECT_EQ(currentRun::texts()["PlayerName"], "Adad Dunwood");
   EXPECT_EQ(savedStyle("bod"), "slim");
   EXPECT_EQ(savedStyle("hair"), "afro");
-  EXPECT_FALSE(run().ririrod.findPart("hair")->hair);
-  EXPECT_EQ(run().ririrod.GetSkinTone(), skin);
-  EXPECT_LT(run().ririrodBytes.size(), 250'000u);
+  EXPECT_FALSE(currentRun::dad().findPart("hair")->hair);
+  EXPECT_EQ(currentRun::dad().GetSkinTone(), skin);
+  EXPECT_LT(currentRun::portraitFile().size(), 250'000u);
 
-  const Bitmap portrait = run().ririrodTexture()->read();
+  const Bitmap portrait = currentRun::portrait()->read();
   ASSERT_EQ(portrait.width, 1000);
   ASSERT_EQ(portrait.height, 1000);
   EXPECT_EQ(portrait.at(100, 900).a, 0);
@@ -127,7 +131,7 @@ TEST_F(Creator, ByFingerAloneHeIsNamedOnTheLetterGrid) {
   }
   game.until("scene NewHouse", 8);
   EXPECT_TRUE(heIsOnStage());
-  EXPECT_EQ(run().stringBrackleVars["PlayerName"], "J-P De McGo");
+  EXPECT_EQ(currentRun::texts()["PlayerName"], "J-P De McGo");
   EXPECT_EQ(savedStyle("glasses"), "circular");
 }
 
@@ -148,9 +152,9 @@ TEST_F(Creator, ByControllerAlone) {
   press("pad", {"a", "a", "dpdown", "dpdown", "dpdown", "dpdown", "dpright", "a"});
   game.until("scene NewHouse", 8);
   EXPECT_TRUE(heIsOnStage());
-  EXPECT_EQ(run().stringBrackleVars["PlayerName"], "Ab A");
+  EXPECT_EQ(currentRun::texts()["PlayerName"], "Ab A");
   EXPECT_EQ(savedStyle("hair"), "bun");
-  EXPECT_EQ(run().ririrod.GetHairColor(), resources::load<Palette>("Hair")->colors[0]);
+  EXPECT_EQ(currentRun::dad().GetHairColor(), resources::load<Palette>("Hair")->colors[0]);
 }
 
 TEST_F(Creator, ByKeyboardAloneArrowsLeaveANameOnlyAtItsEnds) {
@@ -163,7 +167,7 @@ TEST_F(Creator, ByKeyboardAloneArrowsLeaveANameOnlyAtItsEnds) {
   press("key", {"Right", "Return", "Return"});
   game.until("scene NewHouse", 8);
   EXPECT_TRUE(heIsOnStage());
-  EXPECT_EQ(run().stringBrackleVars["PlayerName"], "Al McDad");
+  EXPECT_EQ(currentRun::texts()["PlayerName"], "Al McDad");
   EXPECT_EQ(savedStyle("bod"), "slim");
 }
 
@@ -203,7 +207,7 @@ TEST_F(Creator, TheStageShowsTheDefaultDadUntilOneIsBuilt) {
 TEST_F(Creator, TheDefaultDadIsTheOneTheCreatorStartsFrom) {
   typeName("Pat", "Lumley");
   confirm();
-  const Bitmap built = run().ririrodTexture()->read(), stand = Texture::named("Image/Dad/default")->read();
+  const Bitmap built = currentRun::portrait()->read(), stand = Texture::named("Image/Dad/default")->read();
   ASSERT_EQ(built.width, stand.width);
   ASSERT_EQ(built.height, stand.height);
   constexpr int block = 50;
@@ -227,7 +231,7 @@ TEST_F(Creator, TheDefaultDadIsTheOneTheCreatorStartsFrom) {
 
 TEST_F(Creator, MinigameHandsTakeHisSkinTone) {
   pick("Face", "Colours/Colour 11");
-  run().ririrod = creator().BuildRirirod();
+  currentRun::dad() = creator().BuildRirirod();
   const Color skin = part("head").mainColor;
   scenes::loadText(
       "- {name: Hands, customCharSkinController: {skinTone0: dad/Skin, MultiplyColor: [0.5, 1, 1, 1]}}");
@@ -246,7 +250,7 @@ TEST_F(Creator, OddNamesAreKeptAsTyped) {
     EXPECT_FALSE(game.holds("overflow")) << typed;
     confirm();
     reloadSave();
-    EXPECT_EQ(run().playerName, kept);
+    EXPECT_EQ(currentRun::playerName(), kept);
   }
 }
 
@@ -254,29 +258,29 @@ TEST_F(Creator, ARebuildStartsFromTheSavedDadAndKeepsTheRun) {
   pickStyle("Whiskers", "facial hair", "full");
   typeName("Gus", "Plumb");
   confirm();
-  run().currentDadDate = DateInfo::forScene("ZovuDate1");
+  currentRun::date() = DateInfo::forScene("ZovuDate1");
   controller().FinishDate();
-  run().SetBrackleVar("Biscuits", 3);
-  run().currentScene = "ShittyLevelSelect";
+  currentRun::setNumber("Biscuits", 3);
+  currentRun::scene() = "ShittyLevelSelect";
   ASSERT_TRUE(controller().SaveImmediate(false));
 
   reloadSave();
-  const GameState::Bytes oldPortrait = run().ririrodBytes;
-  run().stringBrackleVars["RebuildADad"] = "True";
+  const std::vector<std::uint8_t> oldPortrait = currentRun::portraitFile();
+  currentRun::texts()["RebuildADad"] = "True";
   game.run("scene BuildADad");
   pickStyle("Hair", "hair", "bald");
   typeName("tav", "");
   confirm("MainMenu");
 
   reloadSave();
-  EXPECT_EQ(run().stringBrackleVars["PlayerName"], "Gustav Plumb");
+  EXPECT_EQ(currentRun::texts()["PlayerName"], "Gustav Plumb");
   EXPECT_EQ(savedStyle("facial hair"), "full");
   EXPECT_EQ(savedStyle("hair"), "bald");
-  EXPECT_NE(run().ririrodBytes, oldPortrait);
-  EXPECT_EQ(run().GetBrackleIntVar("Biscuits"), 3);
-  EXPECT_EQ(run().dateHistory.DateList("Zovu")->size(), 1u);
-  EXPECT_EQ(run().currentScene, "ShittyLevelSelect");
-  EXPECT_EQ(run().stringBrackleVars["RebuildADad"], "False");
+  EXPECT_NE(currentRun::portraitFile(), oldPortrait);
+  EXPECT_EQ(currentRun::number("Biscuits"), 3);
+  EXPECT_EQ(currentRun::dates().DateList("Zovu")->size(), 1u);
+  EXPECT_EQ(currentRun::scene(), "ShittyLevelSelect");
+  EXPECT_EQ(currentRun::texts()["RebuildADad"], "False");
 }
 
 TEST_F(Creator, TheLodgeAsksOnlyAfterBothDatesAndTheFirstAnswerHolds) {

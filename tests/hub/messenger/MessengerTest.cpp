@@ -16,18 +16,18 @@
 #include "hub/messenger/SideQuestManager.h"
 #include "hub/messenger/SpeakerGroup.h"
 #include "shell/settings/PlayerPrefResizer.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/DateHistory.h"
+#include "state/records/Ririrod.h"
 #include "support/bots/MessengerBot.h"
 #include "support/bots/RaceBot.h"
 
 namespace mt {
 namespace {
 
-GameState& run() { return *MainGameController::Instance()->currentGameState; }
-
 void earnEveryQuest() {
   for (const char* dad : {"Vorov", "Vudiv", "Zovu", "Voz"}) {
-    run().dateHistory.DadDateMap[dad] = {std::make_shared<DateInfo>(), std::make_shared<DateInfo>()};
+    currentRun::dates().DadDateMap[dad] = {std::make_shared<DateInfo>(), std::make_shared<DateInfo>()};
   }
 }
 
@@ -83,7 +83,7 @@ TEST(Messenger, ADateEarnsAChatThatLeadsToItsSceneAndBackByEveryDevice) {
       bot.readUntil([&] { return bot.holds("scene ShittyLevelSelect"); }, 900);
       bot.wait(untilAllHaveArrived);
     };
-    run() = GameState("Pat", "Lumley", Ririrod::DefaultDad());
+    currentRun::start("Pat", "Lumley", Ririrod::DefaultDad());
     bot.run("scene RevoviDate1");
     bot.readUntil([&] { return bot.holds("text \"TO CONTINUE\""); }, 900);
     bot.press();
@@ -164,7 +164,7 @@ TEST(Messenger, ShowsAnyNameAsItWasTyped) {
   MinigameBot bot(Device::Mouse);
   for (const std::string& name :
        {std::string(), std::string(200, 'W'), std::string("たろう"), std::string("<b>{$x}::../&lt;")}) {
-    run().playerName = name;
+    currentRun::playerName() = name;
     loadMessenger(bot);
     openChat(bot, headOf("Tutorial"));
     bot.run("click Send \n wait 0.5");

@@ -12,7 +12,9 @@
 #include "playtest/Driver.h"
 #include "playtest/TemporaryFolder.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
+#include "state/records/GameState.h"
 #include "state/saving/LoadGameList.h"
 
 namespace mt {
@@ -23,9 +25,8 @@ class Hub : public testing::Test {
   static MainGameController& controller() { return *MainGameController::Instance(); }
 
   void arriveAfter(std::initializer_list<const char*> dates) {
-    controller().currentGameState = std::make_shared<GameState>("Pat", "Lumley", Ririrod::DefaultDad());
-    for (const char* scene : dates)
-      controller().currentGameState->dateHistory.EndDate(DateInfo::forScene(scene));
+    currentRun::start("Pat", "Lumley", Ririrod::DefaultDad());
+    for (const char* scene : dates) currentRun::dates().EndDate(DateInfo::forScene(scene));
     game.run("scene ShittyLevelSelect \n wait 1");
   }
   static int shown(std::string_view name) {

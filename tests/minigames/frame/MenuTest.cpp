@@ -4,6 +4,10 @@
 #include "engine/ui/Ui.h"
 #include "minigames/frame/MiniGameMenuController.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/DateInfo.h"
+#include "state/records/GlobalSave.h"
+#include "state/records/Ririrod.h"
 #include "support/MinigameBot.h"
 
 namespace mt {
@@ -14,13 +18,11 @@ using testing::ElementsAre;
 MainGameController& game() { return *MainGameController::Instance(); }
 
 void finishDate(const std::string& dad, int number) {
-  game().currentGameState->currentDadDate = DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
+  currentRun::date() = DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
   game().FinishDate();
 }
 
-void startARun() {
-  game().currentGameState = std::make_shared<GameState>("Pat", "Lumley", Ririrod::DefaultDad());
-}
+void startARun() { currentRun::start("Pat", "Lumley", Ririrod::DefaultDad()); }
 
 void openMenu(MinigameBot& bot) {
   bot.run("scene MainMenu");
@@ -83,7 +85,7 @@ TEST(MiniGameMenu, AReplayThatIsLeftHalfWayTouchesNeitherTheRunNorItsSave) {
   bot.wait(0.5f);
   bot.choose(*findObject("TitlePrompt")->descendant("Primary Button"));
   bot.returnToMenu();
-  EXPECT_EQ(game().currentGameState->currentScene, "VorovDate1");
+  EXPECT_EQ(currentRun::scene(), "VorovDate1");
 
   bot.run("key Escape \n wait 0.5");
   bot.choose(*findObject("Play"));

@@ -14,7 +14,8 @@
 #include "engine/storage/Preferences.h"
 #include "minigames/piano/KeyController.h"
 #include "minigames/piano/PianoGameFlow.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/Ririrod.h"
 #include "support/bots/PianoBot.h"
 
 namespace mt {
@@ -203,8 +204,7 @@ TEST(Piano, ASecondFingerPlaysOnAfterTheFirstHasLifted) {
 
 TEST(Piano, BothHandsWearThePlayersSkin) {
   MinigameBot bot(Device::Keys);
-  MainGameController::Instance()->currentGameState->ririrod.partArray = {
-      {"slim", "bod", PartDTO::ColorToArray(colors::teal)}};
+  currentRun::dad().partArray = {{"slim", "bod", PartDTO::ColorToArray(colors::teal)}};
   bot.run("scene Piano \n wait 0.5");
   for (const char* hand : {"hand left", "hand right"}) {
     const Object& skin = findObject(hand)->transform().children().at(0)->object();

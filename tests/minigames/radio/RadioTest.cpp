@@ -11,7 +11,8 @@
 #include "minigames/radio/RadioHandsController.h"
 #include "minigames/radio/RadioZone.h"
 #include "shell/kit/Shakes.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/Ririrod.h"
 #include "support/bots/RadioBot.h"
 
 namespace mt {
@@ -143,8 +144,7 @@ TEST(Radio, AFailedPressDoesNotPutOutTheGreenLightThatFollowsIt) {
 
 TEST(Radio, TheHandWearsThePlayersSkin) {
   MinigameBot bot(Device::Mouse);
-  MainGameController::Instance()->currentGameState->ririrod.partArray = {
-      {"slim", "bod", PartDTO::ColorToArray(colors::teal)}};
+  currentRun::dad().partArray = {{"slim", "bod", PartDTO::ColorToArray(colors::teal)}};
   begin(bot);
   EXPECT_EQ(bot.the<RadioHandsController>().handMesh->material->color(), colors::teal);
 }

@@ -17,6 +17,7 @@
 #include "shell/services/ResourcesPreloader.h"
 #include "shell/services/SteamManager.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/saving/StandaloneSaveHelper.h"
 
 namespace mt {
@@ -64,12 +65,12 @@ TEST(DeveloperTools, ProbesReadTheirFilesAndShrugAtMissingOnes) {
 TEST(DeveloperTools, TheBenchSavesShowsAndResumesARun) {
   Driver game({.scene = "Blank"});
   game.run("scene VorovDate1 \n wait 1");
-  MainGameController::Instance()->currentGameState->playerName = "Sam";
+  currentRun::playerName() = "Sam";
   scenes::load("ToolWorkshop");
   game.run("wait 0.1 \n click Save \n wait 0.1 \n click Show");
   EXPECT_TRUE(StandaloneSaveHelper::hasSingleSaveFile());
   EXPECT_EQ(findObject("LoadThumbTest")->get<Image>()->sprite->size.x, MainGameController::thumbnailWidth);
-  MainGameController::Instance()->currentGameState->currentScene = "VorovDate1";
+  currentRun::scene() = "VorovDate1";
   game.run("click Play \n until scene VorovDate1");
 }
 

@@ -1,4 +1,5 @@
 #include "shell/menus/MenuTexts.h"
+#include "state/Run.h"
 #include "support/FrontDoor.h"
 
 namespace mt {
@@ -37,7 +38,7 @@ TEST_P(TitleWithFiles, PlayFindsTheBestOneAndAsksBeforeMuchIsLost) {
                             : hub == Good      ? "RizodazSave"
                                                : "";
   game.until(found.empty() ? "scene IntroPart1" : "scene VorovDate1", 5);
-  EXPECT_EQ(run().unstarted() ? "" : run().playerName, found);
+  EXPECT_EQ(currentRun::unstarted() ? "" : currentRun::playerName(), found);
 }
 
 const auto anyState = testing::Values(Good, Damaged, Missing);
@@ -73,11 +74,11 @@ TEST_F(Title, StartingOverErasesAllThreeFilesOnlyOnceAgreedTo) {
 
 TEST_F(Title, RebuildingStartsFromTheRunOnDisk) {
   writeRun("SingleSave", "Saved");
-  run() = runOf("Stray");
+  playAs("Stray");
   openMainMenu();
   press("Rebuild a Dad");
-  EXPECT_EQ(run().playerName, "Saved");
-  EXPECT_EQ(run().stringBrackleVars["RebuildADad"], "True");
+  EXPECT_EQ(currentRun::playerName(), "Saved");
+  EXPECT_EQ(currentRun::texts()["RebuildADad"], "True");
 
   game.restart();
   Saves::DeleteSingleSaveFile();

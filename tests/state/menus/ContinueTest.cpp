@@ -8,6 +8,7 @@
 #include "narrative/dialog/StoryWriter.h"
 #include "narrative/stage/StoryCharacter.h"
 #include "shell/TransitionManager.h"
+#include "state/Run.h"
 #include "support/FrontDoor.h"
 
 namespace mt {
@@ -98,7 +99,7 @@ TEST_F(ContinuingADate, AfterLeavingForTheTitle) {
   playThrough(1, [&] {
     game.run(
         "pad start\nwait 0.4\npad dpup\npad a\nwait 0.4\npad dpright\npad a\nuntil scene MainMenu within 5");
-    run() = GameState();
+    currentRun::clear();
     game.run("until text \"Tap or press\"\npad a\nwait 0.4\npad a");
   });
 }
@@ -106,9 +107,9 @@ TEST_F(ContinuingADate, AfterLeavingForTheTitle) {
 TEST_F(ContinuingADate, FromTheLoadList) {
   keepManySaves();
   playThrough(2, [&] {
-    for (const auto& run : Saves::GetSaves()) Saves::DeleteFile(run->lastSaveFileName);
+    deleteEverySave();
     game.run("key Escape\nwait 0.4\nkey Down\nkey Return\nwait 0.4\nscene MainMenu");
-    run() = GameState();
+    currentRun::clear();
     openMainMenu();
     game.run("key Return\nwait 0.4\nkey Return");
   });

@@ -1,3 +1,4 @@
+#include "state/Run.h"
 #include "state/menus/SavedGameUI.h"
 #include "support/FrontDoor.h"
 
@@ -14,7 +15,7 @@ class LoadList : public FrontDoor {
     openMainMenu();
     game.run("key Return\nwait 0.4\nexpect text \"Vorov Date 1\"\nexpect not overflow");
   }
-  std::string selectedRow() { return ui::selected()->getInParents<SavedGameUI>()->gameState->playerName; }
+  std::string selectedRow() { return playerOf(*ui::selected()->getInParents<SavedGameUI>()->gameState); }
   void deleteSelected() { game.run("key Return\nwait 0.1\nkey Right\nkey Return\nwait 0.6"); }
 };
 
@@ -22,7 +23,7 @@ TEST_F(LoadList, KeysScrollToTheOldestRunAndContinueIt) {
   openWith(12);
   for (int i = 0; i < 11; ++i) game.key("Down");
   game.run("wait 0.5\nexpect text \"Dad 11\"\nkey Return\nuntil scene VorovDate1 within 5");
-  EXPECT_EQ(run().playerName, "Dad 11");
+  EXPECT_EQ(currentRun::playerName(), "Dad 11");
 }
 
 TEST_F(LoadList, DeletingAsksFirstAndSelectsTheRowThatMovesUp) {
@@ -64,7 +65,7 @@ TEST_F(LoadList, AnyNameIsShownAsTypedAndKeptInAFileOfItsOwn) {
   keepManySaves();
   const std::string names[] = {"", std::string(16, 'W'), "山田たろう", "<b>{$x}../../"};
   for (const std::string& name : names) {
-    run() = runOf(name);
+    playAs(name);
     ASSERT_TRUE(MainGameController::Instance()->SaveImmediate(false)) << name;
   }
   game.run("scene MainMenu");

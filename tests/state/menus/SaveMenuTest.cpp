@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "narrative/dialog/MenuBox.h"
 #include "state/menus/SaveMenuController.h"
+#include "state/records/GlobalSave.h"
 #include "support/FrontDoor.h"
 
 namespace mt {
@@ -57,7 +58,7 @@ TEST_F(PauseMenu, EscapeShutsOneThingAtATimeAndTheSelectionComesBack) {
 TEST_F(PauseMenu, InterruptionsSaveOnlyASingleSaveThatIsNoReplay) {
   startDate();
   const auto saves = [&](const char* script) {
-    for (const auto& run : Saves::GetSaves()) Saves::DeleteFile(run->lastSaveFileName);
+    deleteEverySave();
     game.run(script);
     return !Saves::GetSaves().empty();
   };

@@ -19,6 +19,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Reader.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "story/cast/DadVoice.h"
 #include "story/cast/DadVoiceMap.h"
 #include "story/cast/FacialExpressions.h"
@@ -228,7 +229,7 @@ TEST_F(Cast, AResumedDateShowsTheLastFaceWithoutABark) {
   game.run("scene VorovDate1 \n read first until choices \n wait 1");
   const std::string face = shownBy("Vorov_Face");
   ASSERT_THAT(face, Not(testing::AnyOf("", "neutral")));
-  MainGameController::Instance()->currentGameState->LoadGame();
+  currentRun::resume();
   game.until([] { return !findObject("Vorov_Face"); });
   game.until([] { return bool(findObject("Vorov_Face")); });
   EXPECT_EQ(shownBy("Vorov_Face"), face);
@@ -300,8 +301,7 @@ TEST_F(Cast, AFrameHoldsThePortraitAndGivesItBack) {
 }
 
 TEST_F(Cast, ThePlayerIsSeenOnlyWhileHeSpeaks) {
-  MainGameController::Instance()->currentGameState->setPortrait(
-      *decodePng(resources::locate(resources::cooked, "Image/Avatars/Roda")->read()));
+  currentRun::setPortrait(*decodePng(resources::locate(resources::cooked, "Image/Avatars/Roda")->read()));
   rehearse("VorovDate1", "Vorov");
   const auto seen = [&] {
     game.wait(0.4f);

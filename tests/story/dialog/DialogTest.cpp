@@ -11,6 +11,8 @@
 #include "narrative/dialog/SayBox.h"
 #include "playtest/Driver.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/BrackleGameState.h"
 
 namespace mt {
 namespace {
@@ -72,7 +74,7 @@ TEST_F(Dialog, FastForwardQuickensAndStopsAtAChoice) {
 }
 
 TEST_F(Dialog, ANameIsShownAsItWasTyped) {
-  MainGameController::Instance()->currentGameState->stringBrackleVars["PlayerFirstName"] = "<b>{$x}&lt;";
+  currentRun::texts()["PlayerFirstName"] = "<b>{$x}&lt;";
   startDate();
   game.run("read first until text \"Ahoy, <b>{$x}&lt;!\" within 20");
 }

@@ -9,7 +9,11 @@
 #include "playtest/Reader.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
+#include "state/records/DateInfo.h"
+#include "state/records/GlobalSave.h"
+#include "state/records/Ririrod.h"
 #include "support/ChosenDad.h"
 
 namespace mt {
@@ -22,17 +26,16 @@ using testing::IsEmpty;
 class Endings : public testing::Test {
  protected:
   MainGameController& controller() { return *MainGameController::Instance(); }
-  GameState& run() { return *controller().currentGameState; }
   GlobalSave saved() { return controller().CheckForGlobalSave(); }
 
   void fileTwoDates(const std::string& dad, bool well) {
     for (int number : {1, 2}) {
-      run().currentDadDate = DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
-      run().currentDadDate->SetMinMaxPoints(dad, 0, 40);
-      run().currentDadDate->AddPoints(dad, "Dad", well ? 40 : 0);
+      currentRun::date() = DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
+      currentRun::date()->SetMinMaxPoints(dad, 0, 40);
+      currentRun::date()->AddPoints(dad, "Dad", well ? 40 : 0);
       controller().FinishDate();
     }
-    run().SetPercentagePoints();
+    currentRun::tallyPercentages();
   }
 
   // With the best answers, or the worst.
@@ -64,7 +67,7 @@ class Endings : public testing::Test {
     game.until("scene " + scene, 10);
   }
   void endAs(const std::string& dad, const std::string& ending, const std::string& rovivu = "") {
-    run().stringBrackleVars = {{"RomancedDad", dad}, {"DadEndingKey", ending}, {"RovivuEndingKey", rovivu}};
+    currentRun::texts() = {{"RomancedDad", dad}, {"DadEndingKey", ending}, {"RovivuEndingKey", rovivu}};
   }
   void openTitle() { game.run("scene MainMenu \n until text \"Tap or press\" \n key Return \n wait 1"); }
   bool selected(const std::string& path) { return findObject(path)->get<Selectable>()->isSelected(); }
@@ -96,8 +99,8 @@ TEST_P(EachDad, TheWorstAnswersEndInFriendship) {
 }
 
 TEST_F(Endings, TheChosenDadJoinsTheLodgeAfterRaduvisThirdDate) {
-  run().ririrod = chosenDad();
-  run().SetBrackleVar("IFuckedRevovi", 2);
+  currentRun::dad() = chosenDad();
+  currentRun::setNumber("IFuckedRevovi", 2);
   fileTwoDates("Revovi", true);
   playThirdDate("Raduvi", true);
   game.until("scene CultEnding", 5);
@@ -123,7 +126,7 @@ TEST_F(Endings, TheSeventhPictureBringsTheBarbecueOnce) {
               until scene ShittyLevelSelect within 6)");
   EXPECT_EQ(saved().PortraitsUnlocked.size(), 8u);
   EXPECT_EQ(saved().PortraitsUnlocked.back(), "Barbeque");
-  EXPECT_EQ(run().stringBrackleVars["RomancedDad"], "Barbeque");
+  EXPECT_EQ(currentRun::texts()["RomancedDad"], "Barbeque");
 }
 
 TEST_F(Endings, ANameWithoutAPictureUnlocksNothing) {

@@ -11,8 +11,11 @@
 #include "playtest/Driver.h"
 #include "shell/TransitionManager.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
 #include "state/Utils.h"
 #include "state/menus/RetrySaveLoad.h"
+#include "state/records/DateInfo.h"
+#include "state/records/GlobalSave.h"
 #include "story/score/ScoreScreenController.h"
 #include "story/score/ScoreScreenOptions.h"
 
@@ -29,7 +32,7 @@ class ScoreScreen : public testing::Test {
     const auto date = DateInfo::make(dad, number, fmt::format("{}Date{}", dad, number));
     date->SetMinMaxPoints(dad, 0, 8);
     date->AddPoints(dad, "Dad", points);
-    MainGameController::Instance()->currentGameState->currentDadDate = date;
+    currentRun::date() = date;
     game.run("scene ScoreScreen");
   }
   std::string textOf(const std::string& path) { return game.get("Text@" + path + ".text").asText(); }
@@ -92,7 +95,7 @@ TEST_F(ScoreScreen, ADateItCannotGradeIsPassedOnWithAWarning) {
        {std::pair(DateInfo::make("Intro", 1, "IntroPart1"), "the screen has no sheet for him"),
         {DateInfo::make("Vorov", 4, "VorovDate4"), "its number lies outside 1 to Utils::DatesPerDad"},
         {noPoints, "it holds no points of his"}}) {
-    MainGameController::Instance()->currentGameState->currentDadDate = date;
+    currentRun::date() = date;
     TransitionManager::Instance()->SwipeIn("ScoreScreen", true, "", 0, false);
     game.until([] { return scenes::active() == "ScoreScreen"; });
     game.until([] { return scenes::active() != "ScoreScreen" && !TransitionManager::IsSceneLoading(); }, 10);

@@ -5,7 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "shell/settings/PlayerPrefResizer.h"
-#include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/Ririrod.h"
 #include "state/saving/PlayerPrefHelper.h"
 #include "support/bots/TileBot.h"
 #include "tilegames/crowd/CrowdMembers.h"
@@ -125,9 +126,8 @@ TEST(Crowd, TheOriginShiftTakesEverythingAlong) {
 TEST(Crowd, AStreamerGetsTheOtherIntroAndTheRunnerHasThePlayersColours) {
   MinigameBot bot(Device::Mouse);
   PlayerPrefHelper::SetInt("StreamerSafeMode", 1);
-  MainGameController::Instance()->currentGameState->ririrod.partArray = {
-      {"slim", "bod", PartDTO::ColorToArray(colors::gold)},
-      {"bun", "hair", PartDTO::ColorToArray(colors::teal)}};
+  currentRun::dad().partArray = {{"slim", "bod", PartDTO::ColorToArray(colors::gold)},
+                                 {"bun", "hair", PartDTO::ColorToArray(colors::teal)}};
   const Game1& game = begin(bot);
   EXPECT_TRUE(bot.holds("block INTRO_STREAMER"));
   EXPECT_FALSE(bot.holds("block INTRO"));

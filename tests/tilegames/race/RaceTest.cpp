@@ -9,6 +9,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "state/MainGameController.h"
+#include "state/Run.h"
+#include "state/records/GlobalSave.h"
+#include "state/records/Ririrod.h"
 #include "support/bots/RaceBot.h"
 #include "tilegames/race/RaceRules.h"
 #include "tilegames/race/VudivRunner.h"
@@ -129,7 +132,7 @@ TEST(Race, VudivWavesThenTapsLeapAndHeIsNeverLeftBehind) {
 
 TEST(Race, ThePlayerRunsInHisOwnColoursAmongTaggedNeighbours) {
   MinigameBot bot(Device::Keys);
-  Ririrod& dad = MainGameController::Instance()->currentGameState->ririrod;
+  Ririrod& dad = currentRun::dad();
   dad.firstName = "Pat";
   for (PartDTO& part : dad.partArray) part.m_mainColor = {part.partType == "hair" ? 1.0f : 0.0f, 0.5f, 0, 1};
   VudivRunning& game = begin(bot);
