@@ -32,8 +32,8 @@ const Stop tour[] = {
     {"a prompt", "click Done \n wait 1 \n click \"Title screen\" \n until text Yes \n wait 1"},
     {"a date's score",
      "scene ScoreScreen \n until text \"TAP TO CONTINUE\" within 20 \n wait 1",
-     {"Prompt", "Badge/Rosette", "Dad/Window", "Daddy/Window", "Total/Window", "Row1/Gauge", "Row2/Gauge", "Row3/Gauge",
-      "Row4/Gauge", "Row5/Gauge", "Row6/Gauge"}},
+     {"Prompt", "Badge/Rosette", "Dad/Window", "Daddy/Window", "Total/Window", "Row1/Gauge", "Row2/Gauge",
+      "Row3/Gauge", "Row4/Gauge", "Row5/Gauge", "Row6/Gauge"}},
 };
 
 const char* const shapes[] = {
