@@ -19,21 +19,35 @@ constexpr float smoothingReach = 3;
 constexpr float rasterSlack = 1;
 // Past this share of the screen one rectangle over all of it is cheaper than several passes.
 constexpr float wholeShare = 0.6f;
-// Beyond this many cells the frames are not aligned command by command; all that lies between their common
-// start and end counts as changed.
-constexpr std::size_t maxAlignment = std::size_t(1) << 20;
+// Frames that differ by more added or removed commands than this are not lined up command by command: all
+// that lies between their common start and end counts as changed.
+constexpr int maxEdits = 256;
 
-// FNV-1a over the bytes of values that have no padding.
+// Mixes in the bytes of values that have no padding, a word at a time.
 struct Hash {
   template <class T>
   Hash& add(const T& value) {
-    const auto* byte = reinterpret_cast<const unsigned char*>(&value);
-    for (std::size_t i = 0; i < sizeof(T); ++i) state = (state ^ byte[i]) * 0x100000001b3ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    std::size_t i = 0;
+    for (; i + 8 <= sizeof(T); i += 8) mix(wordAt<std::uint64_t>(bytes + i));
+    for (; i + 4 <= sizeof(T); i += 4) mix(wordAt<std::uint32_t>(bytes + i));
+    for (; i < sizeof(T); ++i) mix(bytes[i]);
     return *this;
   }
   template <class T>
   Hash& add(const Stamped<T>& resource) {
     return add(resource.pointer).add(resource.stamp);
+  }
+
+  template <class W>
+  static std::uint64_t wordAt(const unsigned char* bytes) {
+    W word;
+    std::memcpy(&word, bytes, sizeof(W));
+    return word;
+  }
+  void mix(std::uint64_t word) {
+    state = (state ^ word) * 0x9e3779b97f4a7c15ull;
+    state ^= state >> 29;
   }
 
   std::uint64_t state = 0xcbf29ce484222325ull;
@@ -163,7 +177,8 @@ class Steps : public FrameSummary {
     const Mesh::Section& section = draw.mesh->sections()[draw.section];
     std::array<Vec4, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 local(corner & 1 ? section.high.x : section.low.x, corner & 2 ? section.high.y : section.low.y,
+      const Vec3 local(corner & 1 ? section.high.x : section.low.x,
+                       corner & 2 ? section.high.y : section.low.y,
                        corner & 4 ? section.high.z : section.low.z);
       corners[corner] = view_.worldToClip * draw.localToWorld * Vec4(local, 1);
     }
@@ -200,33 +215,53 @@ std::pair<std::vector<bool>, std::vector<bool>> unmatched(const std::vector<Step
   while (endA > start && endB > start && a[endA - 1].hash == b[endB - 1].hash) {
     lostA[--endA] = lostB[--endB] = false;
   }
-  const std::size_t rows = endA - start, columns = endB - start;
-  if (rows == 0 || columns == 0 || rows * columns > maxAlignment) return {lostA, lostB};
+  const int rows = int(endA - start), columns = int(endB - start);
+  if (rows == 0 || columns == 0) return {lostA, lostB};
 
-  // The longest common run of what lies between, by the usual table of lengths of common tails.
-  std::vector<std::uint32_t> tails((rows + 1) * (columns + 1), 0);
-  const auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& { return tails[i * (columns + 1) + j]; };
-  for (std::size_t i = rows; i-- > 0;) {
-    for (std::size_t j = columns; j-- > 0;) {
-      at(i, j) = a[start + i].hash == b[start + j].hash ? at(i + 1, j + 1) + 1
-                                                        : std::max(at(i + 1, j), at(i, j + 1));
+  // The fewest steps added or removed that turn one into the other, walked along diagonals: after d of
+  // them, reach[k] is the furthest row on diagonal k (row - column).
+  const int most = std::min(rows + columns, maxEdits);
+  const int middle = most + 1;
+  std::vector<int> reach(2 * most + 3, 0);
+  std::vector<std::vector<int>> trail;
+  const auto same = [&](int row, int column) { return a[start + row].hash == b[start + column].hash; };
+  for (int d = 0; d <= most; ++d) {
+    trail.push_back(reach);
+    for (int k = -d; k <= d; k += 2) {
+      const bool fromAbove = k == -d || (k != d && reach[middle + k - 1] < reach[middle + k + 1]);
+      int row = fromAbove ? reach[middle + k + 1] : reach[middle + k - 1] + 1;
+      int column = row - k;
+      while (row < rows && column < columns && same(row, column)) ++row, ++column;
+      reach[middle + k] = row;
+      if (row < rows || column < columns) continue;
+      // Back along the way taken, keeping the runs of equal steps.
+      for (int back = d; back >= 0; --back) {
+        const std::vector<int>& before = trail[back];
+        const int here = row - column;
+        const bool above =
+            back > 0 &&
+            (here == -back || (here != back && before[middle + here - 1] < before[middle + here + 1]));
+        const int fromRow = back == 0 ? 0 : above ? before[middle + here + 1] : before[middle + here - 1];
+        const int fromColumn = back == 0 ? 0 : fromRow - (above ? here + 1 : here - 1);
+        const int runStart = back == 0 ? 0 : above ? fromRow : fromRow + 1;
+        while (row > runStart && column > runStart - here) {
+          --row, --column;
+          lostA[start + row] = lostB[start + column] = false;
+        }
+        row = fromRow;
+        column = fromColumn;
+      }
+      return {lostA, lostB};
     }
   }
-  for (std::size_t i = 0, j = 0; i < rows && j < columns;) {
-    if (a[start + i].hash == b[start + j].hash) {
-      lostA[start + i++] = lostB[start + j++] = false;
-    } else if (at(i + 1, j) >= at(i, j + 1)) {
-      ++i;
-    } else {
-      ++j;
-    }
-  }
-  return {lostA, lostB};
+  return {lostA, lostB};  // too different to be worth lining up: all of what lies between changed
 }
 
 float area(const Rect& rect) { return rect.width * rect.height; }
 
-Rect unionOf(const Rect& a, const Rect& b) { return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max())); }
+Rect unionOf(const Rect& a, const Rect& b) {
+  return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
 
 bool overlaps(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -285,7 +320,8 @@ std::vector<Rect> changedPixels(const FrameSummary& before, const FrameSummary& 
     }
   }
   for (const Rect& view : after.effectViews) {
-    if (std::ranges::any_of(rects, [&](const Rect& rect) { return overlaps(rect, view); })) rects.push_back(view);
+    if (std::ranges::any_of(rects, [&](const Rect& rect) { return overlaps(rect, view); }))
+      rects.push_back(view);
   }
   for (Rect& rect : rects) {
     rect = Rect::between(glm::floor(rect.min()), glm::ceil(rect.max())).intersection(screen);

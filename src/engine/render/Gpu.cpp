@@ -250,11 +250,12 @@ bool Gpu::clipTo(const Rect& rect) const {
   return pixels.width > 0 && pixels.height > 0;
 }
 
+// A scissored clear costs the software renderer more than a whole one.
 void Gpu::clipToDamage() const {
-  toggle(GL_SCISSOR_TEST, drawsInPart());
-  if (drawsInPart()) {
+  const bool part = drawsInPart() && *damage_ != Rect::between({}, output_.size);
+  toggle(GL_SCISSOR_TEST, part);
+  if (part)
     glScissor(GLint(damage_->x), GLint(damage_->y), GLsizei(damage_->width), GLsizei(damage_->height));
-  }
 }
 
 // Most views are flat and unmasked, and never pay for these buffers.

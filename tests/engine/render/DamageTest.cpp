@@ -36,7 +36,11 @@ TEST_F(Drawing, DamageCoversWhatChangedAndNoMore) {
   };
   const std::vector<Case> cases = {
       {"nothing", [] {}, {}},
-      {"a move by a pixel", [&] { a->transform().translate({0.1f, 0, 0}); }, {{40.5f, 50}, {60.5f, 50}}},
+      {"a move by a pixel",
+       [&] {
+         a->transform().translate({0.1f, 0, 0});
+       },
+       {{40.5f, 50}, {60.5f, 50}}},
       {"a colour", [&] { a->get<SpriteRenderer>()->color = colors::gold; }, {{50, 50}}},
       {"a size", [&] { a->get<SpriteRenderer>()->size = Vec2(3); }, {{50, 64}}},
       {"a hidden sprite", [&] { a->setActive(false); }, {{50, 50}}},
@@ -44,7 +48,12 @@ TEST_F(Drawing, DamageCoversWhatChangedAndNoMore) {
       {"a material's property",
        [] { findObject("B")->get<SpriteRenderer>()->ownMaterial()->setColor("_Color1", colors::gold); },
        {{150, 50}}},
-      {"a camera move", [] { findFirst<Camera>()->transform().translate({0.5f, 0, 0}); }, {}, true},
+      {"a camera move",
+       [] {
+         findFirst<Camera>()->transform().translate({0.5f, 0, 0});
+       },
+       {},
+       true},
       {"a resize", [] { screen::resize(220, 100); }, {}, true},
   };
   for (const Case& test : cases) {

@@ -79,7 +79,8 @@ TEST_F(SamePicture, DrawingOnlyWhatChangedLooksAsDrawingItAll) {
   minimised = false;
   play("app resume\nkey Down\nwait 0.5\nkey Return\nwait 0.5");
 
-  play("scene ShittyLevelSelect\nwait 0.5\nkey Right\nwait 0.5\nresize 800x450\nwait 0.5\nkey Left\nwait 0.3");
+  play(
+      "scene ShittyLevelSelect\nwait 0.5\nkey Right\nwait 0.5\nresize 800x450\nwait 0.5\nkey Left\nwait 0.3");
   play("scene BuildADad\nwait 0.5");
   screen::setFullscreen(true);
   play("resize 960x540\nwait 0.3\nkey Right\nwait 0.3");
