@@ -29,7 +29,8 @@ class Display {
   void redraw();
   // The kept picture as it was last drawn, where it is not kept in the window.
   Bitmap picture();
-  // What it should look like: the frame that it was last drawn from, drawn whole.
+  // What it should look like: the frame that it was last drawn from, drawn whole. Only straight after
+  // drawing, while all that the frame names is still there.
   Bitmap redrawShown();
   // What the last drawing of it drew, in pixels.
   const std::vector<Rect>& damaged() const { return damage_.rects; }
