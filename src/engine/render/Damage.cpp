@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <span>
 
 #include "engine/render/Material.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float smoothingReach = 3;
 // Bilinear filtering and rounding may reach a pixel past the corners.
 constexpr float rasterSlack = 1;
+constexpr std::size_t maxJoinedInPairs = 32;
 // Past this share of the screen one rectangle over all of it is cheaper than several passes.
 constexpr float wholeShare = 0.6f;
 // Frames that differ by more added or removed commands than this are not lined up command by command: all
@@ -286,6 +288,10 @@ bool joinOnce(std::vector<Rect>& rects) {
 }
 
 std::vector<Rect> merged(std::vector<Rect> rects, const Rect& screen) {
+  // Joining pair by pair costs the cube of the count: many are one rectangle around them all.
+  if (rects.size() > maxJoinedInPairs) {
+    rects = {std::accumulate(rects.begin(), rects.end(), rects[0], unionOf)};
+  }
   while (joinOnce(rects)) {
   }
   float total = 0;
