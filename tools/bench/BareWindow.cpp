@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Figures.h"
@@ -54,15 +56,34 @@ double drawnMilliseconds() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
+// Draws and shows the layers 60 times a second for that long, and prints the processor time per second.
+void printCores(SDL_Window* window, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
+  const double used = processorSeconds();
+  const auto began = Clock::now();
+  for (auto due = began; Clock::now() - began < std::chrono::duration<double>(seconds);) {
+    drawnMilliseconds();
+    SDL_GL_SwapWindow(window);
+    due = std::max(due + period, Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+  std::printf("cores=%.3f\n",
+              (processorSeconds() - used) / std::chrono::duration<double>(Clock::now() - began).count());
+}
+
 }  // namespace
 
+// bare-window LAUNCHED_NS, or bare-window cores SECONDS
 int main(int argc, char** argv) {
   SDL_Init(SDL_INIT_VIDEO);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, width, height, SDL_WINDOW_OPENGL);
-  if (argc != 2 || !SDL_GL_CreateContext(window)) return 1;
+  const bool idling = argc == 3 && std::string_view(argv[1]) == "cores";
+  if ((argc != 2 && !idling) || !SDL_GL_CreateContext(window)) return 1;
   prepare();
+  if (idling) return printCores(window, std::atof(argv[2])), 0;
   drawnMilliseconds();
   SDL_GL_SwapWindow(window);
   printTimeSince(argv[1]);

@@ -13,6 +13,14 @@ inline void printTimeSince(const char* launched) {
   std::printf("first_picture_ms=%.0f ", double(now.count() - std::atoll(launched)) / 1e6);
 }
 
+// User and system time of every thread so far.
+inline double processorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 inline void printPeakMemory() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -58,6 +58,7 @@ void Driver::start() {
                                                           .height = options_.height,
                                                           .dpi = options_.dpi,
                                                           .seed = options_.seed,
+                                                          .headless = !options_.window,
                                                           .verbose = options_.verbose,
                                                           .quiet = !options_.verbose});
   application_->frame(frameTime);

@@ -3,6 +3,7 @@
 #include "engine/EngineSeams.h"
 #include "engine/core/Frame.h"
 #include "engine/core/RunState.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Views.h"
 #include "engine/scene/Application.h"
@@ -49,29 +50,34 @@ void Display::resize(int width, int height) {
 
 void Display::refresh() {
   if (!window() || window_->isMinimised()) return;
-  record();
-  if (window_->takeDamage() || frame_ != shown_) show();
+  const bool asked = window_->takeDamage();
+  if (update() || asked) present(asked);
 }
 
 void Display::redraw() {
-  record();
-  if (window()) return show();
-  if (!unseenScreen_ || Vec2(unseenScreen_->width(), unseenScreen_->height()) != headlessSize_) {
-    unseenScreen_ = std::make_unique<RenderTexture>(int(headlessSize_.x), int(headlessSize_.y));
-  }
-  drawInto(unseenScreen_.get(), 1);
+  if (update() && window()) present(false);
+  gpu().finish();
+}
+
+Bitmap Display::picture() { return picture_ ? gpu().readBack(*picture_) : Bitmap(); }
+
+Bitmap Display::redrawShown() {
+  const RenderTexture picture(int(shownSize_.x), int(shownSize_.y));
+  gpu().draw(shown_, {&picture, shownSize_, 1});
+  return gpu().readBack(picture);
 }
 
 Bitmap Display::capture(int scale) {
   const RenderTexture picture(int(size().x) * scale, int(size().y) * scale);
   record();
-  drawInto(&picture, scale);
+  gpu().draw(frame_, {&picture, size() * float(scale), float(scale)});
+  ++picturesDrawn;
   return gpu().readBack(picture);
 }
 
 void Display::drawAside(const DrawFrame& frame) {
   gpu().draw(frame, {});
-  shown_.clear();  // the screen may show that texture
+  shownSummary_ = {};  // the screen may show that texture
 }
 
 void Display::record() {
@@ -79,15 +85,33 @@ void Display::record() {
   recordScene(frame_);
 }
 
-void Display::show() {
-  drawInto(nullptr, 1);
-  window_->present();
+bool Display::update() {
+  record();
+  const Vec2 pixels = size();
+  // A window that shows parts of its drawing buffer keeps the picture there; others need one of their own.
+  const bool inWindow = window() && window_->showsParts();
+  if (!inWindow && (!picture_ || Vec2(picture_->width(), picture_->height()) != pixels)) {
+    picture_ = std::make_unique<RenderTexture>(int(pixels.x), int(pixels.y));
+    shownSummary_ = {};
+  }
+  if (std::exchange(shownSize_, pixels) != pixels) shownSummary_ = {};
+  FrameSummary summary = summarise(frame_);
+  damage_ = damageBetween(shownSummary_, summary, pixels);
+  if (damage_.rects.empty()) return false;
+  gpu().draw(frame_, {inWindow ? nullptr : picture_.get(), pixels, 1}, &damage_);
+  ++picturesDrawn;
   std::swap(frame_, shown_);
+  shownSummary_ = std::move(summary);
+  return true;
 }
 
-void Display::drawInto(const RenderTexture* texture, int scale) {
-  gpu().draw(frame_, {texture, size() * float(scale), float(scale)});
-  ++picturesDrawn;
+void Display::present(bool whole) {
+  if (window_->showsParts()) {
+    const Rect all = Rect::between({}, shownSize_);
+    return window_->present(whole ? std::span(&all, 1) : std::span<const Rect>(damage_.rects));
+  }
+  gpu().present(*picture_);
+  window_->present();
 }
 
 }  // namespace mt

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Damage.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Window.h"
 
@@ -21,10 +22,19 @@ class Display {
   Vec2 size();
   void resize(int width, int height);
 
-  // Draws the scene in the window, unless it would look as it already does.
+  // Draws what has changed in the scene into the picture kept from frame to frame, and shows that in the
+  // window; nothing when the scene looks as it did.
   void refresh();
-  // Draws it regardless: in the window, or else into a texture.
+  // The same in a headless run too, then waits for the renderer: for measuring.
   void redraw();
+  // The kept picture as it was last drawn, where it is not kept in the window.
+  Bitmap picture();
+  // What it should look like: the frame that it was last drawn from, drawn whole. Only straight after
+  // drawing, while all that the frame names is still there.
+  Bitmap redrawShown();
+  // What the last drawing of it drew, in pixels.
+  const std::vector<Rect>& damaged() const { return damage_.rects; }
+  // Draws the whole scene afresh, apart from the kept picture.
   Bitmap capture(int scale);
   // Draws a frame that only has views into textures.
   void drawAside(const DrawFrame& frame);
@@ -36,15 +46,20 @@ class Display {
 
  private:
   void record();
-  void show();
-  void drawInto(const RenderTexture* texture, int scale);
+  // Whether anything was drawn.
+  bool update();
+  // The damage of the last update, or everything.
+  void present(bool whole);
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Gpu> gpu_;
-  std::unique_ptr<RenderTexture> unseenScreen_;
+  std::unique_ptr<RenderTexture> picture_;
   Vec2 headlessSize_;
   DrawFrame frame_;
   DrawFrame shown_;
+  FrameSummary shownSummary_;
+  Vec2 shownSize_;
+  Damage damage_;  // of the last update
 };
 
 }  // namespace mt

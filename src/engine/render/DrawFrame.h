@@ -93,6 +93,15 @@ struct SmoothEdges {
   bool operator==(const SmoothEdges&) const = default;
 };
 
+// A material's `_Drift` in this frame: its `_OffsetSpeed` times the time, in screen heights, moved only in
+// whole pixels so that a slow drift does not change every frame.
+struct Drift {
+  bool operator==(const Drift&) const = default;
+
+  const Material* material;
+  Vec2 offset;
+};
+
 // Everything that decides a picture: two equal frames look the same.
 struct DrawFrame {
   using Command = std::variant<BeginView, DrawBatch, DrawMesh, ApplyEffect, SmoothEdges>;
@@ -100,12 +109,14 @@ struct DrawFrame {
   void clear();
   // Call for every material drawn with, since one that moves by itself makes the time matter.
   void use(const Material* material);
+  Vec2 driftOf(const Material* material) const;
   bool operator==(const DrawFrame&) const = default;
 
   std::vector<Command> commands;
   std::vector<Vertex> vertices;  // in the world
   std::vector<std::uint32_t> indices;
   float seconds = 0;  // game time
+  std::vector<Drift> drifts;
 };
 
 }  // namespace mt

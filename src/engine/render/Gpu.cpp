@@ -96,18 +96,42 @@ Gpu::Gpu() : white_(Bitmap(1, 1, {255, 255, 255, 255})) {
 
 Gpu::~Gpu() { GpuName::forgetAll(); }
 
-void Gpu::draw(const DrawFrame& frame, const Output& output) {
+void Gpu::draw(const DrawFrame& frame, const Output& output, const Damage* damage) {
   screen_ = output;
   seconds_ = frame.seconds;
+  frame_ = &frame;
+  places_ = damage ? std::span(damage->places) : std::span<const Rect>();
   fill(triangles_, frame.vertices, frame.indices, GL_STREAM_DRAW);
-  if (output.size.x > 0) {
-    aimAt(output);
-    glDisable(GL_SCISSOR_TEST);
-    clearTo(colors::black);
+  const std::size_t passes = damage ? damage->rects.size() : 1;
+  for (std::size_t pass = 0; pass < passes; ++pass) {
+    damage_ = damage ? std::optional(damage->rects[pass]) : std::nullopt;
+    copiesMade_ = 0;
+    view_ = {};
+    if (output.size.x > 0) {
+      aimAt(output);
+      clipToDamage();
+      clearTo(colors::black);
+    }
+    bool skipping = false;
+    for (std::size_t i = 0; i < frame.commands.size(); ++i) {
+      // Views into textures are whole after the first pass.
+      if (const auto* view = std::get_if<BeginView>(&frame.commands[i])) skipping = pass > 0 && view->target;
+      command_ = i;
+      if (!skipping) std::visit([this](const auto& step) { run(step); }, frame.commands[i]);
+    }
   }
-  for (const DrawFrame::Command& command : frame.commands) {
-    std::visit([this](const auto& step) { run(step); }, command);
-  }
+  damage_.reset();
+  places_ = {};
+  frame_ = nullptr;
+}
+
+void Gpu::present(const RenderTexture& picture) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer(&picture));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, picture.width(), picture.height(), 0, 0, picture.width(), picture.height(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Bitmap Gpu::readBack(const RenderTexture& texture) {
@@ -136,10 +160,17 @@ void Gpu::run(const BeginView& view) {
   if (view.clear) clearTo(view.target ? *view.clear : view.clear->withAlpha(1));
 }
 
+bool Gpu::missesDamage() const {
+  if (!drawsInPart() || command_ >= places_.size()) return false;
+  const Rect place = places_[command_].intersection(*damage_);
+  return place.width <= 0 || place.height <= 0;
+}
+
 void Gpu::run(const DrawBatch& batch) {
   const Material* material = batch.material.pointer;
   const bool shapesMask = batch.maskStep != MaskStep::None;
   if (shapesMask) needDepthAndStencil();
+  if (missesDamage() || !clipTo(batch.clip)) return;
   const Program& program =
       useProgram((batch.texture ? Program::textured : 0u) | (shapesMask ? Program::mask : 0u), material);
   program.set("tint", material ? material->color() : colors::white);
@@ -158,6 +189,7 @@ void Gpu::run(const DrawBatch& batch) {
 void Gpu::run(const DrawMesh& draw) {
   needDepthAndStencil();
   hasSolids_ = true;
+  if (missesDamage()) return;
   const Material* material = draw.material.pointer;
   const Texture* texture = material ? material->texture(mainTexture) : nullptr;
   const bool foggy = view_.lighting.fog.a > 0 && view_.eye.w != 0;
@@ -184,20 +216,20 @@ void Gpu::run(const DrawMesh& draw) {
 }
 
 void Gpu::run(const ApplyEffect& effect) {
-  copyOutput();
+  const RenderTexture& copy = copyOutput();
   const Program& program = useProgram(Program::textured, effect.material.pointer);
   const Rect pixels = scaled(view_.viewport);
   program.set("uvPlace", Vec4(pixels.size() / output_.size, pixels.min() / output_.size));
   program.set("tint", effect.material->color());
-  bind(*copy_, 0, false, false);
+  bind(copy, 0, false, false);
   coverView(program);
 }
 
 void Gpu::run(const SmoothEdges&) {
-  copyOutput();
+  const RenderTexture& copy = copyOutput();
   const Program& program = useProgram(Program::smoothing, nullptr);
   program.set("texel", Vec4(1.f / output_.size, output_.size - 1.f));
-  bind(*copy_, 0, false, false);
+  bind(copy, 0, false, false);
   coverView(program);
 }
 
@@ -210,10 +242,20 @@ Rect Gpu::scaled(const Rect& rect) const {
   return Rect::between(glm::round(rect.min() * output_.scale), glm::round(rect.max() * output_.scale));
 }
 
-void Gpu::clipTo(const Rect& rect) const {
-  const Rect pixels = scaled(rect);
+bool Gpu::clipTo(const Rect& rect) const {
+  Rect pixels = scaled(rect);
+  if (drawsInPart()) pixels = pixels.intersection(*damage_);
   toggle(GL_SCISSOR_TEST, pixels != Rect::between({}, output_.size));
   glScissor(GLint(pixels.x), GLint(pixels.y), GLsizei(pixels.width), GLsizei(pixels.height));
+  return pixels.width > 0 && pixels.height > 0;
+}
+
+// A scissored clear costs the software renderer more than a whole one.
+void Gpu::clipToDamage() const {
+  const bool part = drawsInPart() && *damage_ != Rect::between({}, output_.size);
+  toggle(GL_SCISSOR_TEST, part);
+  if (part)
+    glScissor(GLint(damage_->x), GLint(damage_->y), GLsizei(damage_->width), GLsizei(damage_->height));
 }
 
 // Most views are flat and unmasked, and never pay for these buffers.
@@ -226,23 +268,27 @@ void Gpu::needDepthAndStencil() {
                           GLsizei(output_.size.y));
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, buffer);
   }
-  glDisable(GL_SCISSOR_TEST);
+  clipToDamage();
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Gpu::copyOutput() {
+// Drawing in part, only the pixels being drawn are copied, into a copy kept for that place in the frame.
+const RenderTexture& Gpu::copyOutput() {
   const glm::ivec2 size = output_.size;
-  if (!copy_ || copy_->width() != size.x || copy_->height() != size.y) {
-    copy_ = std::make_unique<RenderTexture>(size.x, size.y);
+  if (drawsInPart() && keptCopies_.size() <= copiesMade_) keptCopies_.resize(copiesMade_ + 1);
+  std::unique_ptr<RenderTexture>& copy = drawsInPart() ? keptCopies_[copiesMade_++] : copy_;
+  if (!copy || copy->width() != size.x || copy->height() != size.y) {
+    copy = std::make_unique<RenderTexture>(size.x, size.y);
   }
   const GLuint from = framebuffer(output_.texture);
-  const GLuint to = framebuffer(copy_.get());
+  const GLuint to = framebuffer(copy.get());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glDisable(GL_SCISSOR_TEST);
+  clipToDamage();
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, from);
+  return *copy;
 }
 
 void Gpu::coverView(const Program& program) const {
@@ -286,6 +332,7 @@ void Gpu::setProperties(const Program& program, const Material* material) {
     }
     Vec4 value = material->getVector(name);
     if (name == "_Seconds") value.x = seconds_;
+    if (name == "_Drift") value = Vec4(frame_ ? frame_->driftOf(material) : Vec2(), 0, 0);
     if (name == "_Screen") value = Vec4(output_.size, 0, 0);
     if (name.ends_with(placeSuffix))
       value = placeOf(material, name.substr(0, name.size() - placeSuffix.size()));

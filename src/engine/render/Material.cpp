@@ -46,6 +46,7 @@ Asset<Shader> Shader::load(const ResourceFile& file) {
   auto shader = std::make_shared<Shader>();
   shader->source = file.read();
   shader->usesTime = mentions(shader->source, "_Seconds");
+  shader->drifts = mentions(shader->source, "_Drift");
   return shader;
 }
 

@@ -23,6 +23,7 @@ struct Shader : Resource {
 
   std::string source;
   bool usesTime = false;
+  bool drifts = false;  // reads `_Drift`
 };
 
 enum class Blend { Normal, Additive, Opaque };
@@ -61,6 +62,7 @@ class Material : public Resource {
   Blend blend() const { return blend_; }
   bool isLit() const { return lit_; }
   bool isAnimated() const { return shader_ && shader_->usesTime; }
+  bool drifts() const { return shader_ && shader_->drifts; }
   const OrderedMap<TextureSlot>& textures() const { return textures_; }
   std::uint64_t stamp() const { return stamp_; }
 

@@ -40,10 +40,7 @@ Vec2 toWindowPoint(Vec2 point) { return Vec2(point.x, size().y - point.y) / pixe
 
 Bitmap capture(int scale) { return Display::get().capture(scale); }
 
-void drawAndWait() {
-  Display::get().redraw();
-  Display::get().gpu().finish();
-}
+void drawAndWait() { Display::get().redraw(); }
 
 int picturesDrawn() { return Display::get().picturesDrawn; }
 

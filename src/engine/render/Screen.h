@@ -27,7 +27,8 @@ Vec2 toWindowPoint(Vec2 point);
 
 // Draws the scene as it stands, at `scale` times the screen's size.
 Bitmap capture(int scale = 1);
-// Draws the scene even if it is unchanged, and waits for the renderer: for measuring.
+// Draws what has changed since the last picture, as a frame in the window does even in a headless run, and
+// waits for the renderer: for measuring.
 void drawAndWait();
 // How many pictures have been drawn in this run.
 int picturesDrawn();

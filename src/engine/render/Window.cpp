@@ -12,6 +12,9 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 
+// Last, since X's headers define common words.
+#include <SDL_syswm.h>
+
 namespace mt {
 namespace {
 
@@ -213,5 +216,33 @@ void Window::setCursorImage(const Bitmap& image, Vec2 hotSpot) {
 bool Window::takeDamage() { return std::exchange(damaged_, false); }
 
 void Window::present() { SDL_GL_SwapWindow(window_.get()); }
+
+// Copying part of the drawing buffer to the window is an extension of GLX, on X.
+bool Window::showsParts() {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (std::exchange(partsProbed_, true) || !SDL_GetWindowWMInfo(window_.get(), &system) ||
+      system.subsystem != SDL_SYSWM_X11) {
+    return copyPart_ != nullptr;
+  }
+  const auto context = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+  const auto extensions =
+      reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const char* names = context && context() && extensions ? extensions(system.info.x11.display, 0) : nullptr;
+  if (names && std::string_view(names).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos) {
+    copyPart_ = reinterpret_cast<decltype(copyPart_)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  }
+  return copyPart_ != nullptr;
+}
+
+void Window::present(std::span<const Rect> pixels) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!copyPart_ || !SDL_GetWindowWMInfo(window_.get(), &system)) return;
+  for (const Rect& rect : pixels) {
+    copyPart_(system.info.x11.display, system.info.x11.window, int(rect.x), int(rect.y), int(rect.width),
+              int(rect.height));
+  }
+}
 
 }  // namespace mt

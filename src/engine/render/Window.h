@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -38,7 +39,12 @@ class Window {
 
   // True once after the system has asked for the picture again.
   bool takeDamage();
+  // Swaps the drawing buffer for the one shown, leaving what it then holds unknown.
   void present();
+  // Whether the window can show parts of its drawing buffer, which then keeps its pixels.
+  bool showsParts();
+  // Shows those rectangles of the drawing buffer, in pixels from the bottom left. Needs showsParts.
+  void present(std::span<const Rect> pixels);
 
  private:
   struct Video {
@@ -53,6 +59,8 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;
+  void (*copyPart_)(void*, unsigned long, int, int, int, int) = nullptr;  // what GLX offers for it
+  bool partsProbed_ = false;
   bool damaged_ = true;
   bool fullscreen_ = false;
 };
