@@ -89,7 +89,10 @@ bool Display::update() {
   record();
   const Vec2 pixels = size();
   // A window that shows parts of its drawing buffer keeps the picture there; others need one of their own.
+  // While a change of size is taken up, the window shows whole pictures of the second kind.
   const bool inWindow = window() && window_->showsParts();
+  if (std::exchange(inWindow_, inWindow) != inWindow) shownSummary_ = {};
+  if (inWindow) picture_.reset();
   if (!inWindow && (!picture_ || Vec2(picture_->width(), picture_->height()) != pixels)) {
     picture_ = std::make_unique<RenderTexture>(int(pixels.x), int(pixels.y));
     shownSummary_ = {};
@@ -106,7 +109,7 @@ bool Display::update() {
 }
 
 void Display::present(bool whole) {
-  if (window_->showsParts()) {
+  if (inWindow_) {
     const Rect all = Rect::between({}, shownSize_);
     return window_->present(whole ? std::span(&all, 1) : std::span<const Rect>(damage_.rects));
   }

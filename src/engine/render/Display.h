@@ -59,7 +59,8 @@ class Display {
   DrawFrame shown_;
   FrameSummary shownSummary_;
   Vec2 shownSize_;
-  Damage damage_;  // of the last update
+  Damage damage_;          // of the last update
+  bool inWindow_ = false;  // whether the last update drew into the window's buffer
 };
 
 }  // namespace mt

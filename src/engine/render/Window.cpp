@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 
@@ -21,6 +23,8 @@ namespace {
 constexpr int minWidth = 640;
 constexpr int minHeight = 360;
 constexpr float usualDpi = 96;
+// After this many refusals in a row to show part of the picture, the rest of the run shows it whole.
+constexpr int refusalsTolerated = 3;
 // Of the display's usable width and height, which leaves room for the window's frame and some desk around it.
 constexpr float comfortableShare = 0.9f;
 
@@ -109,6 +113,53 @@ SDL_Window* createWindow(const AppOptions& options) {
   return SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags);
 }
 
+// X reports an error long after the call that caused it, and its default is to end the program. The errors
+// are kept here, with what the game was doing, and logged after the call.
+struct XErrors {
+  using Handler = int (*)(::Display*, XErrorEvent*);
+  void* xlib = nullptr;
+  Handler (*setHandler)(Handler) = nullptr;
+  int (*sync)(::Display*, int) = nullptr;
+  int (*describe)(::Display*, int, char*, int) = nullptr;
+  Handler previous = nullptr;
+  const char* doing = nullptr;
+  std::vector<std::string> pending;
+};
+XErrors xErrors;
+
+int keepXError(::Display* display, XErrorEvent* event) {
+  char text[160] = "";
+  if (xErrors.describe) xErrors.describe(display, event->error_code, text, sizeof text);
+  xErrors.pending.push_back(fmt::format("{} (request {}.{}) {}", text, event->request_code, event->minor_code,
+                                        xErrors.doing ? xErrors.doing : "in the window system's own work"));
+  return 0;
+}
+
+// SDL loads Xlib itself, so this borrows it rather than linking it.
+void catchXErrors() {
+  if (xErrors.xlib || !(xErrors.xlib = SDL_LoadObject("libX11.so.6"))) return;
+  void* xlib = xErrors.xlib;
+  xErrors.setHandler =
+      reinterpret_cast<decltype(xErrors.setHandler)>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+  xErrors.sync = reinterpret_cast<decltype(xErrors.sync)>(SDL_LoadFunction(xlib, "XSync"));
+  xErrors.describe = reinterpret_cast<decltype(xErrors.describe)>(SDL_LoadFunction(xlib, "XGetErrorText"));
+  if (xErrors.setHandler && xErrors.sync) xErrors.previous = xErrors.setHandler(keepXError);
+}
+
+void releaseXErrors() {
+  if (xErrors.previous) xErrors.setHandler(xErrors.previous);
+  if (xErrors.xlib) SDL_UnloadObject(xErrors.xlib);
+  xErrors = {};
+}
+
+// Logs what X has refused so far; true if anything.
+bool reportXErrors() {
+  for (const std::string& error : xErrors.pending) {
+    log::warning("The window system refused a call: {}", error);
+  }
+  return !std::exchange(xErrors.pending, {}).empty();
+}
+
 }  // namespace
 
 Window::Video::Video(bool headless) {
@@ -139,14 +190,29 @@ Window::Window(const AppOptions& options)
   fullscreen_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (SDL_GetWindowWMInfo(window_.get(), &system) && system.subsystem == SDL_SYSWM_X11) catchXErrors();
 }
 
-Window::~Window() { SDL_DelEventWatch(watch, this); }
+Window::~Window() {
+  SDL_DelEventWatch(watch, this);
+  reportXErrors();
+  releaseXErrors();
+}
 
 int Window::watch(void* self, SDL_Event* event) {
   if (event->type != SDL_WINDOWEVENT) return 0;
   Window& window = *static_cast<Window*>(self);
   window.damaged_ = true;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      window.resized_ = true;
+  }
   if (event->window.windowID == SDL_GetWindowID(window.window_.get())) window.remember();
   return 0;
 }
@@ -215,16 +281,25 @@ void Window::setCursorImage(const Bitmap& image, Vec2 hotSpot) {
 
 bool Window::takeDamage() { return std::exchange(damaged_, false); }
 
-void Window::present() { SDL_GL_SwapWindow(window_.get()); }
+void Window::present() {
+  xErrors.doing = "while showing the picture";
+  SDL_GL_SwapWindow(window_.get());
+  xErrors.doing = nullptr;
+  reportXErrors();
+  swappedAt_ = pixels();
+  resized_ = false;
+}
+
+bool Window::showsParts() {
+  if (!std::exchange(partsProbed_, true)) probeParts();
+  return copyPart_ && !resized_ && swappedAt_ == pixels();
+}
 
 // Copying part of the drawing buffer to the window is an extension of GLX, on X.
-bool Window::showsParts() {
+void Window::probeParts() {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
-  if (std::exchange(partsProbed_, true) || !SDL_GetWindowWMInfo(window_.get(), &system) ||
-      system.subsystem != SDL_SYSWM_X11) {
-    return copyPart_ != nullptr;
-  }
+  if (!SDL_GetWindowWMInfo(window_.get(), &system) || system.subsystem != SDL_SYSWM_X11) return;
   const auto context = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
   const auto extensions =
       reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
@@ -232,17 +307,29 @@ bool Window::showsParts() {
   if (names && std::string_view(names).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos) {
     copyPart_ = reinterpret_cast<decltype(copyPart_)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   }
-  return copyPart_ != nullptr;
 }
 
+// A refusal leaves the window as it was; the next picture is then shown whole.
 void Window::present(std::span<const Rect> pixels) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
   if (!copyPart_ || !SDL_GetWindowWMInfo(window_.get(), &system)) return;
+  xErrors.doing = "while showing part of the picture";
   for (const Rect& rect : pixels) {
     copyPart_(system.info.x11.display, system.info.x11.window, int(rect.x), int(rect.y), int(rect.width),
               int(rect.height));
   }
+  // Waits for the answers, so that a refusal is known before the next frame.
+  if (xErrors.sync) xErrors.sync(system.info.x11.display, 0);
+  xErrors.doing = nullptr;
+  if (!reportXErrors()) {
+    refusals_ = 0;
+    return;
+  }
+  resized_ = damaged_ = true;
+  if (++refusals_ < refusalsTolerated) return;
+  log::warning("Showing the whole picture from now on");
+  copyPart_ = nullptr;
 }
 
 }  // namespace mt

@@ -41,7 +41,9 @@ class Window {
   bool takeDamage();
   // Swaps the drawing buffer for the one shown, leaving what it then holds unknown.
   void present();
-  // Whether the window can show parts of its drawing buffer, which then keeps its pixels.
+  // Whether the window can show parts of its drawing buffer now, which then keeps its pixels. Not until a
+  // swap at the window's present size: the buffer takes up a new size only then, and showing a part of it
+  // that is not there yet is an error of the window system's.
   bool showsParts();
   // Shows those rectangles of the drawing buffer, in pixels from the bottom left. Needs showsParts.
   void present(std::span<const Rect> pixels);
@@ -54,6 +56,7 @@ class Window {
   static int watch(void* self, SDL_Event* event);
   // Keeps its place in the preferences for the next run.
   void remember();
+  void probeParts();
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
@@ -61,6 +64,9 @@ class Window {
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;
   void (*copyPart_)(void*, unsigned long, int, int, int, int) = nullptr;  // what GLX offers for it
   bool partsProbed_ = false;
+  Vec2 swappedAt_;       // pixels, at the last swap
+  bool resized_ = true;  // since the last swap
+  int refusals_ = 0;
   bool damaged_ = true;
   bool fullscreen_ = false;
 };
