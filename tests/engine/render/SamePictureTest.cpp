@@ -4,29 +4,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Driver.h"
+#include "support/PictureGap.h"
 
 namespace mt {
 namespace {
 
 constexpr int tolerance = 1;  // of 255, in any channel
-
-// How far apart two pictures are: the largest difference in a channel, and where.
-struct Gap {
-  int most = 0;
-  int x = 0, y = 0;
-};
-
-Gap gapBetween(const Bitmap& a, const Bitmap& b) {
-  Gap gap;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      const Pixel p = a.at(x, y), q = b.at(x, y);
-      const int most = std::max({abs(p.r - q.r), abs(p.g - q.g), abs(p.b - q.b), abs(p.a - q.a)});
-      if (most > gap.most) gap = {most, x, y};
-    }
-  }
-  return gap;
-}
 
 // Plays the real game and, after every frame, draws only what changed into the kept picture, as the window
 // does, and holds that against the whole picture drawn afresh.

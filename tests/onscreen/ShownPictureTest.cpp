@@ -1,0 +1,218 @@
+// The game in a real X window, with a window manager or without: after each way that the window can change,
+// the X screen shows at the window's inside just what the game's own whole redraw of that moment shows.
+// tests/onscreen/run starts the X server, and the window manager for the second run.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/render/Display.h"
+#include "engine/render/Png.h"
+#include "engine/render/Screen.h"
+#include "onscreen/XScreen.h"
+#include "playtest/Driver.h"
+#include "support/PictureGap.h"
+
+namespace mt {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int tolerance = 1;  // of 255, in any channel
+// Where the picture moves, the window's buffer and a redraw's texture have been seen to round edges a step or
+// two apart; a stale picture is further off.
+constexpr int movingTolerance = 8;
+constexpr int movingFrames = 3;  // played after settling, to learn what moves
+// A window manager may answer in several moves, so the window counts as settled only once it has been still
+// for this long and for these many frames.
+constexpr auto calmTime = 150ms;
+constexpr int calmFrames = 5;
+constexpr auto settleLimit = 30s;  // for a loaded machine
+constexpr int dragSteps = 30;
+
+// Without a scale on X, the game's pixels are the window's points.
+Place sized(int width, int height) { return {0, 0, width, height, true}; }
+bool sameSize(const Place& a, const Place& b) { return a.width == b.width && a.height == b.height; }
+
+// Through sizes of every shape, ending at the last.
+Place dragged(int step) { return sized(800 + step * 15, 450 + step * 9 + step % 4 * 5); }
+
+void run(const std::string& command) {
+  if (std::system(command.c_str()) != 0) throw Error("{} failed", command);
+}
+
+class ShownPicture : public testing::Test {
+ protected:
+  // What the window system has done by the time that the window has settled, given where it was before.
+  using Done = std::function<bool(const Place& before, const Place& now)>;
+
+  struct Step {
+    std::string name;
+    std::function<void()> act;
+    Done done;
+    bool seen = true;  // whether the window shows then
+  };
+
+  static Done is(const Place& size) {
+    return [=](const Place&, const Place& now) { return now.viewable && sameSize(now, size); };
+  }
+  static Done unchanged() {
+    return [](const Place& before, const Place& now) { return now == before; };
+  }
+
+  Place place() const { return x.inside(window); }
+  std::function<void()> wm(const std::string& arguments) const {
+    return [id = window, arguments] { run(fmt::format("wmctrl -i -r {:#x} {}", id, arguments)); };
+  }
+
+  // Plays frames until the window system has done what was asked, and the game has read every event that
+  // the X server sent it, still and for a while.
+  void settle(const Step& step, const Place& before) {
+    const auto began = Clock::now();
+    auto calmSince = began;
+    int calm = 0;
+    Place last = place();
+    while (calm < calmFrames || Clock::now() - calmSince < calmTime) {
+      if (Clock::now() - began > settleLimit)
+        throw Error("{}: no settled window within {} s; it is {}x{}", step.name, settleLimit.count(),
+                    last.width, last.height);
+      game.step();
+      const bool caughtUp = x.gameCaughtUp();
+      const Place now = place();
+      if (caughtUp && now == last && step.done(before, now)) {
+        ++calm;
+      } else {
+        calm = 0;
+        calmSince = Clock::now();
+      }
+      last = now;
+    }
+  }
+
+  void writePictures(const std::string& step, const Bitmap& shown, const Bitmap& redrawn,
+                     std::string& names) const {
+    const std::string stem = fmt::format("onscreen-{}-{}", managed ? "managed" : "bare", step);
+    const auto write = [&](const std::string& kind, const Bitmap& picture) {
+      const std::string file = std::filesystem::absolute(fmt::format("{}-{}.png", stem, kind));
+      writePng(file, picture);
+      names += "\n  " + file;
+    };
+    write("screen", shown);
+    write("redrawn", redrawn);
+    if (sameSize(sized(shown.width, shown.height), sized(redrawn.width, redrawn.height)))
+      write("difference", differenceBetween(shown, redrawn, tolerance, false));
+  }
+
+  // Plays on a few frames, and gives what they drew again: where the scene moves.
+  std::vector<Rect> playOn() {
+    std::vector<Rect> moving;
+    for (int frame = 0; frame < movingFrames; ++frame) {
+      const int pictures = screen::picturesDrawn();
+      game.step();
+      if (screen::picturesDrawn() != pictures)
+        std::ranges::copy(Display::get().damaged(), back_inserter(moving));
+    }
+    return moving;
+  }
+
+  // The inside of the window on the X screen against the game's whole redraw of its last frame.
+  void compare(const std::string& step) {
+    const std::vector<Rect> moving = playOn();
+    x.gameCaughtUp();
+    const Place now = place();
+    const Bitmap redrawn = Display::get().redrawShown();
+    const Bitmap shown = x.grab(now);
+    const Vec2 size = screen::size();
+    std::string names;
+    if (size != Vec2(now.width, now.height) || redrawn.width != now.width || redrawn.height != now.height) {
+      writePictures(step, shown, redrawn, names);
+      ADD_FAILURE() << fmt::format(
+          "{}: the window is {}x{}, but the game takes it for {}x{} and last drew {}x{}{}", step, now.width,
+          now.height, size.x, size.y, redrawn.width, redrawn.height, names);
+      return;
+    }
+    // A scene that moved all over would leave nothing still to hold to the strict tolerance.
+    float movingArea = 0;  // in all the frames
+    Gap inMotion;
+    for (const Rect& rect : moving) {
+      movingArea += rect.width * rect.height;
+      if (const Gap gap = gapWithin(shown, redrawn, rect, false); gap.most > inMotion.most) inMotion = gap;
+    }
+    EXPECT_LT(movingArea / movingFrames, float(now.width * now.height) / 2)
+        << step << ": too much of the scene moves";
+    const Gap still = gapOutside(shown, redrawn, moving, false);
+    if (still.most > tolerance || inMotion.most > movingTolerance) {
+      const Gap& worst = still.most > tolerance ? still : inMotion;
+      writePictures(step, shown, redrawn, names);
+      ADD_FAILURE() << fmt::format(
+          "{}: the screen is {} off the game's picture at {}, {} from the bottom left{}", step, worst.most,
+          worst.x, worst.y, names);
+    }
+  }
+
+  XScreen x;
+  Driver game{{.scene = "MainMenu", .window = true}};
+  const unsigned long window = x.gameWindow();
+  const bool managed = x.managed();
+};
+
+TEST_F(ShownPicture, IsTheGamesOwnAfterEveryChange) {
+  game.until("scene MainMenu");  // and the cover has gone
+  game.wait(2);                  // for the title to come in
+  const Place full = x.screen(), end = dragged(dragSteps);
+  // Without a window manager, asking one for a change does nothing.
+  const auto orNothing = [&](const Done& done) { return managed ? done : unchanged(); };
+  const std::vector<Step> steps{
+      {"opened", [] {}, unchanged()},
+      {"resized-by-game", [] { screen::resize(960, 540); }, is(sized(960, 540))},
+      {"grown", [&] { x.resize(window, 1440, 810); }, is(sized(1440, 810))},
+      {"shrunk", [&] { x.resize(window, 800, 450); }, is(sized(800, 450))},
+      {"dragged",
+       [&] {
+         for (int step = 1; step <= dragSteps; ++step) {
+           x.resize(window, dragged(step).width, dragged(step).height);
+           game.step();
+         }
+       },
+       is(end)},
+      {"maximised", wm("-b add,maximized_vert,maximized_horz"),
+       orNothing(
+           [&](const Place&, const Place& now) { return now.width > end.width && now.height > end.height; })},
+      {"unmaximised", wm("-b remove,maximized_vert,maximized_horz"), is(end)},
+      {"full-screen-by-wm", wm("-b add,fullscreen"), orNothing(is(full))},
+      {"windowed-by-wm", wm("-b remove,fullscreen"), is(end)},
+      {"full-screen-by-game", [] { screen::setFullscreen(true); }, orNothing(is(full))},
+      {"windowed-by-game", [] { screen::setFullscreen(false); }, is(end)},
+      {"minimised", [&] { run(fmt::format("xdotool windowminimize {}", window)); },
+       orNothing([](const Place&, const Place& now) { return !now.viewable; }), !managed},
+      {"restored", [&] { run(fmt::format("wmctrl -i -a {:#x}", window)); }, is(end)},
+      {"uncovered",
+       [&] {
+         const Place inside = place();
+         const Bitmap uncovered = x.grab(inside);
+         x.cover(
+             {inside.x + inside.width / 2, inside.y + inside.height / 3, inside.width, inside.height / 3});
+         EXPECT_GT(gapBetween(x.grab(inside), uncovered, false).most, tolerance)
+             << "the cover does not show, so the screen is not what is compared";
+         x.uncover();
+       },
+       unchanged()},
+  };
+  for (const Step& step : steps) {
+    const Place before = place();
+    step.act();
+    settle(step, before);
+    if (step.seen) compare(step.name);
+  }
+  game.finish();
+}
+
+}  // namespace
+}  // namespace mt
