@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Error.h"
@@ -25,11 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int tolerance = 1;  // of 255, in any channel
-// Where the picture moves, the window's buffer and a redraw's texture have been seen to round edges a step or
-// two apart; a stale picture is further off.
-constexpr int movingTolerance = 8;
-constexpr int movingFrames = 3;  // played after settling, to learn what moves
+// Of 255, in any channel. The same picture drawn into the window's buffer and into a texture has been seen
+// two apart at the odd blended edge; a stale one is much further off.
+constexpr int tolerance = 2;
 // A window manager may answer in several moves, so the window counts as settled only once it has been still
 // for this long and for these many frames.
 constexpr auto calmTime = 150ms;
@@ -106,25 +103,12 @@ class ShownPicture : public testing::Test {
     };
     write("screen", shown);
     write("redrawn", redrawn);
-    if (sameSize(sized(shown.width, shown.height), sized(redrawn.width, redrawn.height)))
+    if (shown.width == redrawn.width && shown.height == redrawn.height)
       write("difference", differenceBetween(shown, redrawn, tolerance, false));
-  }
-
-  // Plays on a few frames, and gives what they drew again: where the scene moves.
-  std::vector<Rect> playOn() {
-    std::vector<Rect> moving;
-    for (int frame = 0; frame < movingFrames; ++frame) {
-      const int pictures = screen::picturesDrawn();
-      game.step();
-      if (screen::picturesDrawn() != pictures)
-        std::ranges::copy(Display::get().damaged(), back_inserter(moving));
-    }
-    return moving;
   }
 
   // The inside of the window on the X screen against the game's whole redraw of its last frame.
   void compare(const std::string& step) {
-    const std::vector<Rect> moving = playOn();
     x.gameCaughtUp();
     const Place now = place();
     const Bitmap redrawn = Display::get().redrawShown();
@@ -138,22 +122,12 @@ class ShownPicture : public testing::Test {
           now.height, size.x, size.y, redrawn.width, redrawn.height, names);
       return;
     }
-    // A scene that moved all over would leave nothing still to hold to the strict tolerance.
-    float movingArea = 0;  // in all the frames
-    Gap inMotion;
-    for (const Rect& rect : moving) {
-      movingArea += rect.width * rect.height;
-      if (const Gap gap = gapWithin(shown, redrawn, rect, false); gap.most > inMotion.most) inMotion = gap;
-    }
-    EXPECT_LT(movingArea / movingFrames, float(now.width * now.height) / 2)
-        << step << ": too much of the scene moves";
-    const Gap still = gapOutside(shown, redrawn, moving, false);
-    if (still.most > tolerance || inMotion.most > movingTolerance) {
-      const Gap& worst = still.most > tolerance ? still : inMotion;
+    const Gap gap = gapBetween(shown, redrawn, false);
+    if (gap.most > tolerance) {
       writePictures(step, shown, redrawn, names);
       ADD_FAILURE() << fmt::format(
-          "{}: the screen is {} off the game's picture at {}, {} from the bottom left{}", step, worst.most,
-          worst.x, worst.y, names);
+          "{}: the screen is {} off the game's picture at {}, {} from the bottom left{}", step, gap.most,
+          gap.x, gap.y, names);
     }
   }
 
@@ -188,8 +162,6 @@ TEST_F(ShownPicture, IsTheGamesOwnAfterEveryChange) {
       {"unmaximised", wm("-b remove,maximized_vert,maximized_horz"), is(end)},
       {"full-screen-by-wm", wm("-b add,fullscreen"), orNothing(is(full))},
       {"windowed-by-wm", wm("-b remove,fullscreen"), is(end)},
-      {"full-screen-by-game", [] { screen::setFullscreen(true); }, orNothing(is(full))},
-      {"windowed-by-game", [] { screen::setFullscreen(false); }, is(end)},
       {"minimised", [&] { run(fmt::format("xdotool windowminimize {}", window)); },
        orNothing([](const Place&, const Place& now) { return !now.viewable; }), !managed},
       {"restored", [&] { run(fmt::format("wmctrl -i -a {:#x}", window)); }, is(end)},
@@ -204,12 +176,17 @@ TEST_F(ShownPicture, IsTheGamesOwnAfterEveryChange) {
          x.uncover();
        },
        unchanged()},
+      {"full-screen-by-game", [] { screen::setFullscreen(true); }, orNothing(is(full))},
+      {"windowed-by-game", [] { screen::setFullscreen(false); }, is(end)},
   };
   for (const Step& step : steps) {
     const Place before = place();
     step.act();
     settle(step, before);
     if (step.seen) compare(step.name);
+    // The game copes with a refusal by showing the next picture whole, but it has asked for what is not
+    // there.
+    EXPECT_FALSE(game.logged("The window system refused")) << step.name;
   }
   game.finish();
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-
-#include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
 namespace mt {
@@ -13,10 +10,8 @@ struct Gap {
   int x = 0, y = 0;
 };
 
-// Alpha counts only when `alpha`, since a window on the screen has none. Areas are in pixels.
+// Alpha counts only when `alpha`, since a window on the screen has none.
 Gap gapBetween(const Bitmap& a, const Bitmap& b, bool alpha = true);
-Gap gapWithin(const Bitmap& a, const Bitmap& b, const Rect& area, bool alpha = true);
-Gap gapOutside(const Bitmap& a, const Bitmap& b, std::span<const Rect> areas, bool alpha = true);
 
 // To look at: red where they are more than `tolerance` apart, elsewhere `a` darkened.
 Bitmap differenceBetween(const Bitmap& a, const Bitmap& b, int tolerance, bool alpha = true);
