@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real window on a small and a large screen: where it first opens, that it comes back where the player left it,
-# and that a stored place which no longer fits, or is damaged, gives way to the default. Takes the build folder.
-# There is no window manager on those two screens, so the usable area is the whole screen. On a third, one frames
-# the window, which has to come back where it was, maximised or full screen if it was, and keep its place from
-# before for when it is restored.
+# and that a stored place which can no longer be reached, or is damaged, gives way to the default. Takes the build
+# folder. There is no window manager on those two screens, so the usable area is the whole screen. On a third, one
+# frames the window, which has to come back where it was, maximised or full screen if it was, and keep its place
+# from before for when it is restored.
 set -euo pipefail
 game=$1/bin/measure-twice
 fail() {
@@ -45,6 +45,9 @@ expectPlace() {
   close
 }
 store() { printf '%s\n' "$1" >"$(find "$XDG_DATA_HOME" -name preferences.json)"; }
+storePlace() { # X Y WIDTH HEIGHT
+  store "{\"WindowX\": {\"int\": $1}, \"WindowY\": {\"int\": $2}, \"WindowWidth\": {\"int\": $3}, \"WindowHeight\": {\"int\": $4}}"
+}
 
 # What the window manager says of the window: "maximised", "full screen" or "normal".
 state() {
@@ -124,5 +127,12 @@ else
   close
   expectPlace "$left" "after leaving full screen"
 
+  # Half off the right edge, as after a display shrank, its title is still in reach; with the top off every
+  # display, or more than half of it off, it is not.
+  for stored in "1400 200 1000 562:1400 200 1000 562" "200 -300 1280 720:96 54 1728 972" \
+    "1500 200 1280 720:96 54 1728 972"; do
+    storePlace ${stored%:*}
+    expectPlace "${stored#*:}" "stored at ${stored%:*}"
+  done
 fi
 ! grep '^error:' "$log" || fail "it logged errors"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,9 +53,18 @@ Surface toSurface(const Bitmap& bitmap) {
   return surface;
 }
 
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
+// Whether the player can still reach a window there: its top edge, with the frame's title, on a display, and
+// at least half of it on one.
+bool reachable(const SDL_Rect& area, const std::vector<SDL_Rect>& displays) {
+  const SDL_Rect top{area.x, area.y, area.w, 1};
+  const auto mostlyOn = [&](const SDL_Rect& display) {
+    SDL_Rect shared;
+    return SDL_IntersectRect(&area, &display, &shared) &&
+           2 * std::int64_t(shared.w) * shared.h >= std::int64_t(area.w) * area.h;
+  };
+  return std::ranges::any_of(displays,
+                             [&](const SDL_Rect& display) { return SDL_HasIntersection(&top, &display); }) &&
+         std::ranges::any_of(displays, mostlyOn);
 }
 
 // The largest 16:9 size within a share of the area, centred in it.
@@ -85,15 +95,12 @@ std::optional<SDL_Rect> storedArea() {
   return area;
 }
 
-// Where the player left it, if that still lies wholly on one of the displays; otherwise the default.
+// Where the player left it, if it can still be reached there; otherwise the default.
 Place choosePlace(const AppOptions& options) {
   const std::vector<SDL_Rect> areas = usableAreas();
-  const std::optional<SDL_Rect> stored = storedArea();
-  for (int display = 0; stored && display < int(areas.size()); ++display) {
-    if (contains(areas[display], *stored)) {
-      return {*stored, preferences::getInt(maximisedKey) == 1,
-              options.fullscreen || preferences::getInt(fullscreenKey) == 1};
-    }
+  if (const std::optional<SDL_Rect> stored = storedArea(); stored && reachable(*stored, areas)) {
+    return {*stored, preferences::getInt(maximisedKey) == 1,
+            options.fullscreen || preferences::getInt(fullscreenKey) == 1};
   }
   const SDL_Rect usable = areas.empty() ? SDL_Rect{0, 0, options.width, options.height} : areas[0];
   return {comfortableIn(usable), false, options.fullscreen};
