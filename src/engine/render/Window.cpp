@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,15 @@ constexpr int refusalsTolerated = 3;
 // Of the display's usable width and height, which leaves room for the window's frame and some desk around it.
 constexpr float comfortableShare = 0.9f;
 
-// Where the player left the window, in the system's points, and whether it filled the screen.
+// Where the player left the window, its inside in the system's points, and whether it was maximised or filled
+// the screen.
 constexpr std::string_view xKey = "WindowX", yKey = "WindowY", widthKey = "WindowWidth",
-                           heightKey = "WindowHeight", fullscreenKey = "WindowFullscreen";
+                           heightKey = "WindowHeight", maximisedKey = "WindowMaximized",
+                           fullscreenKey = "WindowFullscreen";
 
 struct Place {
-  SDL_Rect area;  // windowed, also when it starts full screen
-  int display = 0;
+  SDL_Rect area;  // the inside, neither maximised nor full screen, also when it starts so
+  bool maximised = false;
   bool fullscreen = false;
 };
 
@@ -50,9 +53,18 @@ Surface toSurface(const Bitmap& bitmap) {
   return surface;
 }
 
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
+// Whether the player can still reach a window there: its top edge, with the frame's title, on a display, and
+// at least half of it on one.
+bool reachable(const SDL_Rect& area, const std::vector<SDL_Rect>& displays) {
+  const SDL_Rect top{area.x, area.y, area.w, 1};
+  const auto mostlyOn = [&](const SDL_Rect& display) {
+    SDL_Rect shared;
+    return SDL_IntersectRect(&area, &display, &shared) &&
+           2 * std::int64_t(shared.w) * shared.h >= std::int64_t(area.w) * area.h;
+  };
+  return std::ranges::any_of(displays,
+                             [&](const SDL_Rect& display) { return SDL_HasIntersection(&top, &display); }) &&
+         std::ranges::any_of(displays, mostlyOn);
 }
 
 // The largest 16:9 size within a share of the area, centred in it.
@@ -83,16 +95,97 @@ std::optional<SDL_Rect> storedArea() {
   return area;
 }
 
-// Where the player left it, if that still lies wholly on one of the displays; otherwise the default.
+// Where the player left it, if it can still be reached there; otherwise the default.
 Place choosePlace(const AppOptions& options) {
   const std::vector<SDL_Rect> areas = usableAreas();
-  const std::optional<SDL_Rect> stored = storedArea();
-  for (int display = 0; stored && display < int(areas.size()); ++display) {
-    if (contains(areas[display], *stored))
-      return {*stored, display, options.fullscreen || preferences::getInt(fullscreenKey) == 1};
+  if (const std::optional<SDL_Rect> stored = storedArea(); stored && reachable(*stored, areas)) {
+    return {*stored, preferences::getInt(maximisedKey) == 1,
+            options.fullscreen || preferences::getInt(fullscreenKey) == 1};
   }
   const SDL_Rect usable = areas.empty() ? SDL_Rect{0, 0, options.width, options.height} : areas[0];
-  return {comfortableIn(usable), 0, options.fullscreen};
+  return {comfortableIn(usable), false, options.fullscreen};
+}
+
+// Xlib, which SDL loads itself, borrowed for what SDL does not tell of the window manager.
+struct Xlib {
+  template <typename Function>
+  Function* find(const char* name) const {
+    return library ? reinterpret_cast<Function*>(SDL_LoadFunction(library, name)) : nullptr;
+  }
+  void* library = SDL_LoadObject("libX11.so.6");  // stays loaded, as SDL keeps it so
+  decltype(&XInternAtom) atom = find<decltype(XInternAtom)>("XInternAtom");
+  decltype(&XGetWindowProperty) property = find<decltype(XGetWindowProperty)>("XGetWindowProperty");
+  decltype(&XFree) release = find<decltype(XFree)>("XFree");
+};
+
+const Xlib& xlib() {
+  static const Xlib xlib;
+  return xlib;
+}
+
+// The 32-bit items of a property of an X window, such as atoms or windows; none where it has none.
+std::vector<unsigned long> propertyOf(::Display* display, ::Window window, const char* name) {
+  const Xlib& x = xlib();
+  std::vector<unsigned long> items;
+  if (!x.atom || !x.property || !x.release) return items;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  if (x.property(display, window, x.atom(display, name, False), 0, 64, False, AnyPropertyType, &type, &format,
+                 &count, &left, &data) == Success &&
+      format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    items.assign(values, values + count);
+  }
+  if (data) x.release(data);
+  return items;
+}
+
+// What the window manager says of the window. SDL hears when it maximises the window, but not when it has the
+// window fill the screen.
+struct Manager {
+  bool present = false;
+  bool maximised = false;
+  bool fullscreen = false;
+};
+
+Manager askManager(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
+  ::Display* display = system.info.x11.display;
+  const std::vector<unsigned long> states = propertyOf(display, system.info.x11.window, "_NET_WM_STATE");
+  const auto says = [&](const char* state) {
+    return xlib().atom && std::ranges::find(states, xlib().atom(display, state, False)) != states.end();
+  };
+  return {!propertyOf(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty(),
+          says("_NET_WM_STATE_MAXIMIZED_VERT") && says("_NET_WM_STATE_MAXIMIZED_HORZ"),
+          says("_NET_WM_STATE_FULLSCREEN")};
+}
+
+// A window manager puts the frame, not the inside, where a new window asks to be, and tells how large the
+// frame is only once it has taken the window in; so the window opens hidden, and its inside is moved back in
+// place.
+void open(SDL_Window* window, const Place& place) {
+  SDL_Rect area = place.area;
+  const bool managed = askManager(window).present;
+  // With no window manager, nothing would stretch a full-screen window to the display.
+  if (place.fullscreen && !managed) {
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &area);
+    SDL_SetWindowSize(window, area.w, area.h);
+  }
+  // Showing waits until the window is mapped, which the manager does after framing and placing it, so that
+  // news of both is waiting already.
+  SDL_ShowWindow(window);
+  SDL_PumpEvents();
+  SDL_Point at;
+  SDL_GetWindowPosition(window, &at.x, &at.y);
+  // This, unlike a place to open at, SDL moves by the frame's size.
+  if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
+  // The manager keeps the place before, for when the player restores the window.
+  if (place.maximised && managed) SDL_MaximizeWindow(window);
+  if (place.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 SDL_Window* createWindow(const AppOptions& options) {
@@ -105,12 +198,11 @@ SDL_Window* createWindow(const AppOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (options.headless) return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   const Place place = choosePlace(options);
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // With no window manager, nothing would stretch a full-screen window to the display.
-  SDL_Rect area = place.area;
-  if (place.fullscreen) SDL_GetDisplayBounds(options.fullscreen ? 0 : place.display, &area);
-  return SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags);
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), place.area.x, place.area.y, place.area.w, place.area.h,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (window) open(window, place);
+  return window;
 }
 
 // X reports an error long after the call that caused it, and its default is to end the program. The errors
@@ -190,6 +282,7 @@ Window::Window(const AppOptions& options)
   fullscreen_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
+  remember();  // the watch missed the events of opening it
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
   if (SDL_GetWindowWMInfo(window_.get(), &system) && system.subsystem == SDL_SYSWM_X11) catchXErrors();
@@ -217,13 +310,25 @@ int Window::watch(void* self, SDL_Event* event) {
   return 0;
 }
 
-// Full screen is kept only once the player has changed it, so that --fullscreen lasts one run. The size of a
-// full-screen window is the display's, and is not kept.
+// Full screen is kept only once the player has changed it, so that --fullscreen lasts one run. While the
+// window is maximised or fills the screen, the place kept is the one before, which it goes back to.
 void Window::remember() {
-  const Uint32 flags = SDL_GetWindowFlags(window_.get());
-  const bool fullscreen = flags & SDL_WINDOW_FULLSCREEN;
+  Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  const Manager manager = askManager(window_.get());
+  // Until told, SDL takes a window that the manager has had leave the full screen to fill it still, and gives
+  // the display's place for it.
+  if (std::exchange(managerFullscreen_, manager.fullscreen) && !manager.fullscreen &&
+      (flags & SDL_WINDOW_FULLSCREEN)) {
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    flags = SDL_GetWindowFlags(window_.get());
+  }
+  const bool fullscreen = manager.fullscreen || (flags & SDL_WINDOW_FULLSCREEN);
   if (std::exchange(fullscreen_, fullscreen) != fullscreen) preferences::setInt(fullscreenKey, fullscreen);
-  if (fullscreen || (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+  if (fullscreen) return;
+  const bool maximised = manager.maximised || (flags & SDL_WINDOW_MAXIMIZED);
+  preferences::setInt(maximisedKey, maximised);
+  if (maximised) return;
   SDL_Rect area;
   SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
   SDL_GetWindowSize(window_.get(), &area.w, &area.h);

@@ -69,6 +69,7 @@ class Window {
   int refusals_ = 0;
   bool damaged_ = true;
   bool fullscreen_ = false;
+  bool managerFullscreen_ = false;  // as the window manager said last
 };
 
 }  // namespace mt
