@@ -5,18 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/X11.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
-
-// Last, since X's headers define common words.
-#include <SDL_syswm.h>
 
 namespace mt {
 namespace {
@@ -106,70 +103,12 @@ Place choosePlace(const AppOptions& options) {
   return {comfortableIn(usable), false, options.fullscreen};
 }
 
-// Xlib, which SDL loads itself, borrowed for what SDL does not tell of the window manager.
-struct Xlib {
-  template <typename Function>
-  Function* find(const char* name) const {
-    return library ? reinterpret_cast<Function*>(SDL_LoadFunction(library, name)) : nullptr;
-  }
-  void* library = SDL_LoadObject("libX11.so.6");  // stays loaded, as SDL keeps it so
-  decltype(&XInternAtom) atom = find<decltype(XInternAtom)>("XInternAtom");
-  decltype(&XGetWindowProperty) property = find<decltype(XGetWindowProperty)>("XGetWindowProperty");
-  decltype(&XFree) release = find<decltype(XFree)>("XFree");
-};
-
-const Xlib& xlib() {
-  static const Xlib xlib;
-  return xlib;
-}
-
-// The 32-bit items of a property of an X window, such as atoms or windows; none where it has none.
-std::vector<unsigned long> propertyOf(::Display* display, ::Window window, const char* name) {
-  const Xlib& x = xlib();
-  std::vector<unsigned long> items;
-  if (!x.atom || !x.property || !x.release) return items;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, left = 0;
-  unsigned char* data = nullptr;
-  if (x.property(display, window, x.atom(display, name, False), 0, 64, False, AnyPropertyType, &type, &format,
-                 &count, &left, &data) == Success &&
-      format == 32) {
-    const auto* values = reinterpret_cast<const unsigned long*>(data);
-    items.assign(values, values + count);
-  }
-  if (data) x.release(data);
-  return items;
-}
-
-// What the window manager says of the window. SDL hears when it maximises the window, but not when it has the
-// window fill the screen.
-struct Manager {
-  bool present = false;
-  bool maximised = false;
-  bool fullscreen = false;
-};
-
-Manager askManager(SDL_Window* window) {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
-  ::Display* display = system.info.x11.display;
-  const std::vector<unsigned long> states = propertyOf(display, system.info.x11.window, "_NET_WM_STATE");
-  const auto says = [&](const char* state) {
-    return xlib().atom && std::ranges::find(states, xlib().atom(display, state, False)) != states.end();
-  };
-  return {!propertyOf(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty(),
-          says("_NET_WM_STATE_MAXIMIZED_VERT") && says("_NET_WM_STATE_MAXIMIZED_HORZ"),
-          says("_NET_WM_STATE_FULLSCREEN")};
-}
-
 // A window manager puts the frame, not the inside, where a new window asks to be, and tells how large the
 // frame is only once it has taken the window in; so the window opens hidden, and its inside is moved back in
 // place.
 void open(SDL_Window* window, const Place& place) {
   SDL_Rect area = place.area;
-  const bool managed = askManager(window).present;
+  const bool managed = x11::askManager(window).present;
   // With no window manager, nothing would stretch a full-screen window to the display.
   if (place.fullscreen && !managed) {
     SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &area);
@@ -205,53 +144,6 @@ SDL_Window* createWindow(const AppOptions& options) {
   return window;
 }
 
-// X reports an error long after the call that caused it, and its default is to end the program. The errors
-// are kept here, with what the game was doing, and logged after the call.
-struct XErrors {
-  using Handler = int (*)(::Display*, XErrorEvent*);
-  void* xlib = nullptr;
-  Handler (*setHandler)(Handler) = nullptr;
-  int (*sync)(::Display*, int) = nullptr;
-  int (*describe)(::Display*, int, char*, int) = nullptr;
-  Handler previous = nullptr;
-  const char* doing = nullptr;
-  std::vector<std::string> pending;
-};
-XErrors xErrors;
-
-int keepXError(::Display* display, XErrorEvent* event) {
-  char text[160] = "";
-  if (xErrors.describe) xErrors.describe(display, event->error_code, text, sizeof text);
-  xErrors.pending.push_back(fmt::format("{} (request {}.{}) {}", text, event->request_code, event->minor_code,
-                                        xErrors.doing ? xErrors.doing : "in the window system's own work"));
-  return 0;
-}
-
-// SDL loads Xlib itself, so this borrows it rather than linking it.
-void catchXErrors() {
-  if (xErrors.xlib || !(xErrors.xlib = SDL_LoadObject("libX11.so.6"))) return;
-  void* xlib = xErrors.xlib;
-  xErrors.setHandler =
-      reinterpret_cast<decltype(xErrors.setHandler)>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
-  xErrors.sync = reinterpret_cast<decltype(xErrors.sync)>(SDL_LoadFunction(xlib, "XSync"));
-  xErrors.describe = reinterpret_cast<decltype(xErrors.describe)>(SDL_LoadFunction(xlib, "XGetErrorText"));
-  if (xErrors.setHandler && xErrors.sync) xErrors.previous = xErrors.setHandler(keepXError);
-}
-
-void releaseXErrors() {
-  if (xErrors.previous) xErrors.setHandler(xErrors.previous);
-  if (xErrors.xlib) SDL_UnloadObject(xErrors.xlib);
-  xErrors = {};
-}
-
-// Logs what X has refused so far; true if anything.
-bool reportXErrors() {
-  for (const std::string& error : xErrors.pending) {
-    log::warning("The window system refused a call: {}", error);
-  }
-  return !std::exchange(xErrors.pending, {}).empty();
-}
-
 }  // namespace
 
 Window::Video::Video(bool headless) {
@@ -283,15 +175,12 @@ Window::Window(const AppOptions& options)
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
   remember();  // the watch missed the events of opening it
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window_.get(), &system) && system.subsystem == SDL_SYSWM_X11) catchXErrors();
+  x11::catchErrors(window_.get());
 }
 
 Window::~Window() {
   SDL_DelEventWatch(watch, this);
-  reportXErrors();
-  releaseXErrors();
+  x11::releaseErrors();
 }
 
 int Window::watch(void* self, SDL_Event* event) {
@@ -315,7 +204,7 @@ int Window::watch(void* self, SDL_Event* event) {
 void Window::remember() {
   Uint32 flags = SDL_GetWindowFlags(window_.get());
   if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-  const Manager manager = askManager(window_.get());
+  const x11::Manager manager = x11::askManager(window_.get());
   // Until told, SDL takes a window that the manager has had leave the full screen to fill it still, and gives
   // the display's place for it.
   if (std::exchange(managerFullscreen_, manager.fullscreen) && !manager.fullscreen &&
@@ -387,47 +276,23 @@ void Window::setCursorImage(const Bitmap& image, Vec2 hotSpot) {
 bool Window::takeDamage() { return std::exchange(damaged_, false); }
 
 void Window::present() {
-  xErrors.doing = "while showing the picture";
+  x11::doing("while showing the picture");
   SDL_GL_SwapWindow(window_.get());
-  xErrors.doing = nullptr;
-  reportXErrors();
+  x11::doing(nullptr);
+  x11::reportErrors();
   swappedAt_ = pixels();
   resized_ = false;
 }
 
 bool Window::showsParts() {
-  if (!std::exchange(partsProbed_, true)) probeParts();
+  if (!std::exchange(partsProbed_, true)) copyPart_ = x11::findCopyPart(window_.get());
   return copyPart_ && !resized_ && swappedAt_ == pixels();
-}
-
-// Copying part of the drawing buffer to the window is an extension of GLX, on X.
-void Window::probeParts() {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window_.get(), &system) || system.subsystem != SDL_SYSWM_X11) return;
-  const auto context = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
-  const auto extensions =
-      reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  const char* names = context && context() && extensions ? extensions(system.info.x11.display, 0) : nullptr;
-  if (names && std::string_view(names).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos) {
-    copyPart_ = reinterpret_cast<decltype(copyPart_)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  }
 }
 
 // A refusal leaves the window as it was; the next picture is then shown whole.
 void Window::present(std::span<const Rect> pixels) {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!copyPart_ || !SDL_GetWindowWMInfo(window_.get(), &system)) return;
-  xErrors.doing = "while showing part of the picture";
-  for (const Rect& rect : pixels) {
-    copyPart_(system.info.x11.display, system.info.x11.window, int(rect.x), int(rect.y), int(rect.width),
-              int(rect.height));
-  }
-  // Waits for the answers, so that a refusal is known before the next frame.
-  if (xErrors.sync) xErrors.sync(system.info.x11.display, 0);
-  xErrors.doing = nullptr;
-  if (!reportXErrors()) {
+  if (!copyPart_) return;
+  if (x11::showParts(window_.get(), copyPart_, pixels)) {
     refusals_ = 0;
     return;
   }
