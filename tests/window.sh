@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real window on a small and a large screen: where it first opens, that it comes back where the player left it,
-# and that a stored place which no longer fits, or is damaged, gives way to the default. Takes the build folder.
-# There is no window manager, so the usable area is the whole screen.
+# and that a stored place which can no longer be reached, or is damaged, gives way to the default. Takes the build
+# folder. There is no window manager on those two screens, so the usable area is the whole screen. On a third, one
+# frames the window, which has to come back where it was, maximised or full screen if it was, and keep its place
+# from before for when it is restored.
 set -euo pipefail
 game=$1/bin/measure-twice
 fail() {
@@ -14,20 +16,23 @@ if [ $# = 1 ]; then
   trap 'rm -rf "$scratch"' EXIT
   xvfb-run -a -s "-screen 0 2560x1440x24" "$0" "$1" large "$scratch"
   xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$1" small "$scratch"
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$1" managed "$scratch"
   exit
 fi
 scratch=$3
 log=$scratch/log
 export XDG_DATA_HOME=$scratch/home
+[ "$2" = managed ] && XDG_DATA_HOME=$scratch/managed
 
-# Starts the game and waits for its window; `place` gives "X Y WIDTH HEIGHT", and `close` ends it as a player would.
+# Starts the game and waits for its window; `place` gives the inside as "X Y WIDTH HEIGHT", and `close` ends it as
+# a player would. Under a window manager xdotool's place is off by the frame, so xwininfo is asked.
 open() {
   "$game" "$@" 2>>"$log" &
   pid=$!
   window=$(timeout 30 xdotool search --sync --name "Measure Twice" | head -1) || fail "no window: $(tail "$log")"
   sleep 1
 }
-place() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^[XYWIDTHEG]*=//p' | head -4 | xargs; }
+place() { xwininfo -id "$window" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | xargs; }
 close() {
   sleep 1.5 # the preferences reach the disk within a second
   kill -TERM "$pid"
@@ -40,6 +45,28 @@ expectPlace() {
   close
 }
 store() { printf '%s\n' "$1" >"$(find "$XDG_DATA_HOME" -name preferences.json)"; }
+storePlace() { # X Y WIDTH HEIGHT
+  store "{\"WindowX\": {\"int\": $1}, \"WindowY\": {\"int\": $2}, \"WindowWidth\": {\"int\": $3}, \"WindowHeight\": {\"int\": $4}}"
+}
+
+# What the window manager says of the window: "maximised", "full screen" or "normal".
+state() {
+  case $(xprop -id "$window" _NET_WM_STATE) in
+    *FULLSCREEN*) echo "full screen" ;;
+    *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) echo maximised ;;
+    *) echo normal ;;
+  esac
+}
+# expectState STATE ["X Y WIDTH HEIGHT"] WHY: waits a while for the window manager to get there.
+expectState() {
+  local expected=${3:+$2} why=${3:-$2}
+  for _ in $(seq 50); do
+    [ "$(state)" = "$1" ] && [ -z "$expected" -o "$(place)" = "$expected" ] && return
+    sleep 0.1
+  done
+  fail "$why: the window was $(state) at $(place), not $1${expected:+ at $expected}"
+}
+both=add,maximized_vert,maximized_horz
 
 if [ "$2" = large ]; then
   expectPlace "128 72 2304 1296" "at first on 2560x1440"
@@ -53,7 +80,7 @@ if [ "$2" = large ]; then
           "WindowFullscreen": {"int": 1}}'
   expectPlace "0 0 2560 1440" "full screen"
   store '{"WindowX": {"int": 900}, "WindowY": {"int": 500}, "WindowWidth": {"int": 1600}, "WindowHeight": {"int": 900}}'
-else
+elif [ "$2" = small ]; then
   expectPlace "56 127 912 513" "with a place from a larger screen"
   for damaged in '{"WindowX": {"int": 2000}, "WindowY": {"int": 100}, "WindowWidth": {"int": 800}, "WindowHeight": {"int": 450}}' \
     '{"WindowX": {"int": 10}, "WindowY": {"int": 10}, "WindowWidth": {"float": 800}, "WindowHeight": {"int": 450}}' \
@@ -63,5 +90,49 @@ else
     expectPlace "56 127 912 513" "with $damaged"
   done
   grep -q "The preferences are damaged" "$log" || fail "no word of the damaged preferences"
-  ! grep '^error:' "$log" || fail "it logged errors"
+else
+  openbox >>"$log" 2>&1 &
+  manager=$!
+  trap 'kill $manager' EXIT
+  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break || sleep 0.1; done
+  wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+  # Its frame goes where it is moved, so the inside lands off by the frame's size.
+  open
+  xdotool windowsize "$window" 1280 720 windowmove "$window" 200 150
+  sleep 0.5
+  left=$(place)
+  close
+  for restart in 1 2 3; do expectPlace "$left" "after restart $restart under a window manager"; done
+
+  open
+  wmctrl -r "Measure Twice" -b $both
+  expectState maximised "maximised"
+  close
+  open
+  expectState maximised "after a restart maximised"
+  wmctrl -r "Measure Twice" -b remove,maximized_vert,maximized_horz
+  expectState normal "$left" "restored after a restart maximised"
+  wmctrl -r "Measure Twice" -b toggle,fullscreen
+  expectState "full screen" "0 0 1920 1080" "full screen through the window manager"
+  wmctrl -r "Measure Twice" -b toggle,fullscreen
+  expectState normal "$left" "out of full screen through the window manager"
+  wmctrl -r "Measure Twice" -b toggle,fullscreen
+  expectState "full screen" "full screen again"
+  close
+  open
+  expectState "full screen" "0 0 1920 1080" "after a restart full screen"
+  wmctrl -r "Measure Twice" -b toggle,fullscreen
+  expectState normal "$left" "out of full screen after a restart"
+  close
+  expectPlace "$left" "after leaving full screen"
+
+  # Half off the right edge, as after a display shrank, its title is still in reach; with the top off every
+  # display, or more than half of it off, it is not.
+  for stored in "1400 200 1000 562:1400 200 1000 562" "200 -300 1280 720:96 54 1728 972" \
+    "1500 200 1280 720:96 54 1728 972"; do
+    storePlace ${stored%:*}
+    expectPlace "${stored#*:}" "stored at ${stored%:*}"
+  done
 fi
+! grep '^error:' "$log" || fail "it logged errors"

@@ -3,19 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/X11.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
-
-// Last, since X's headers define common words.
-#include <SDL_syswm.h>
 
 namespace mt {
 namespace {
@@ -28,13 +26,15 @@ constexpr int refusalsTolerated = 3;
 // Of the display's usable width and height, which leaves room for the window's frame and some desk around it.
 constexpr float comfortableShare = 0.9f;
 
-// Where the player left the window, in the system's points, and whether it filled the screen.
+// Where the player left the window, its inside in the system's points, and whether it was maximised or filled
+// the screen.
 constexpr std::string_view xKey = "WindowX", yKey = "WindowY", widthKey = "WindowWidth",
-                           heightKey = "WindowHeight", fullscreenKey = "WindowFullscreen";
+                           heightKey = "WindowHeight", maximisedKey = "WindowMaximized",
+                           fullscreenKey = "WindowFullscreen";
 
 struct Place {
-  SDL_Rect area;  // windowed, also when it starts full screen
-  int display = 0;
+  SDL_Rect area;  // the inside, neither maximised nor full screen, also when it starts so
+  bool maximised = false;
   bool fullscreen = false;
 };
 
@@ -50,9 +50,18 @@ Surface toSurface(const Bitmap& bitmap) {
   return surface;
 }
 
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
+// Whether the player can still reach a window there: its top edge, with the frame's title, on a display, and
+// at least half of it on one.
+bool reachable(const SDL_Rect& area, const std::vector<SDL_Rect>& displays) {
+  const SDL_Rect top{area.x, area.y, area.w, 1};
+  const auto mostlyOn = [&](const SDL_Rect& display) {
+    SDL_Rect shared;
+    return SDL_IntersectRect(&area, &display, &shared) &&
+           2 * std::int64_t(shared.w) * shared.h >= std::int64_t(area.w) * area.h;
+  };
+  return std::ranges::any_of(displays,
+                             [&](const SDL_Rect& display) { return SDL_HasIntersection(&top, &display); }) &&
+         std::ranges::any_of(displays, mostlyOn);
 }
 
 // The largest 16:9 size within a share of the area, centred in it.
@@ -83,16 +92,39 @@ std::optional<SDL_Rect> storedArea() {
   return area;
 }
 
-// Where the player left it, if that still lies wholly on one of the displays; otherwise the default.
+// Where the player left it, if it can still be reached there; otherwise the default.
 Place choosePlace(const AppOptions& options) {
   const std::vector<SDL_Rect> areas = usableAreas();
-  const std::optional<SDL_Rect> stored = storedArea();
-  for (int display = 0; stored && display < int(areas.size()); ++display) {
-    if (contains(areas[display], *stored))
-      return {*stored, display, options.fullscreen || preferences::getInt(fullscreenKey) == 1};
+  if (const std::optional<SDL_Rect> stored = storedArea(); stored && reachable(*stored, areas)) {
+    return {*stored, preferences::getInt(maximisedKey) == 1,
+            options.fullscreen || preferences::getInt(fullscreenKey) == 1};
   }
   const SDL_Rect usable = areas.empty() ? SDL_Rect{0, 0, options.width, options.height} : areas[0];
-  return {comfortableIn(usable), 0, options.fullscreen};
+  return {comfortableIn(usable), false, options.fullscreen};
+}
+
+// A window manager puts the frame, not the inside, where a new window asks to be, and tells how large the
+// frame is only once it has taken the window in; so the window opens hidden, and its inside is moved back in
+// place.
+void open(SDL_Window* window, const Place& place) {
+  SDL_Rect area = place.area;
+  const bool managed = x11::askManager(window).present;
+  // With no window manager, nothing would stretch a full-screen window to the display.
+  if (place.fullscreen && !managed) {
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &area);
+    SDL_SetWindowSize(window, area.w, area.h);
+  }
+  // Showing waits until the window is mapped, which the manager does after framing and placing it, so that
+  // news of both is waiting already.
+  SDL_ShowWindow(window);
+  SDL_PumpEvents();
+  SDL_Point at;
+  SDL_GetWindowPosition(window, &at.x, &at.y);
+  // This, unlike a place to open at, SDL moves by the frame's size.
+  if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
+  // The manager keeps the place before, for when the player restores the window.
+  if (place.maximised && managed) SDL_MaximizeWindow(window);
+  if (place.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 SDL_Window* createWindow(const AppOptions& options) {
@@ -105,59 +137,11 @@ SDL_Window* createWindow(const AppOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (options.headless) return SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   const Place place = choosePlace(options);
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // With no window manager, nothing would stretch a full-screen window to the display.
-  SDL_Rect area = place.area;
-  if (place.fullscreen) SDL_GetDisplayBounds(options.fullscreen ? 0 : place.display, &area);
-  return SDL_CreateWindow(options.title.c_str(), area.x, area.y, area.w, area.h, flags);
-}
-
-// X reports an error long after the call that caused it, and its default is to end the program. The errors
-// are kept here, with what the game was doing, and logged after the call.
-struct XErrors {
-  using Handler = int (*)(::Display*, XErrorEvent*);
-  void* xlib = nullptr;
-  Handler (*setHandler)(Handler) = nullptr;
-  int (*sync)(::Display*, int) = nullptr;
-  int (*describe)(::Display*, int, char*, int) = nullptr;
-  Handler previous = nullptr;
-  const char* doing = nullptr;
-  std::vector<std::string> pending;
-};
-XErrors xErrors;
-
-int keepXError(::Display* display, XErrorEvent* event) {
-  char text[160] = "";
-  if (xErrors.describe) xErrors.describe(display, event->error_code, text, sizeof text);
-  xErrors.pending.push_back(fmt::format("{} (request {}.{}) {}", text, event->request_code, event->minor_code,
-                                        xErrors.doing ? xErrors.doing : "in the window system's own work"));
-  return 0;
-}
-
-// SDL loads Xlib itself, so this borrows it rather than linking it.
-void catchXErrors() {
-  if (xErrors.xlib || !(xErrors.xlib = SDL_LoadObject("libX11.so.6"))) return;
-  void* xlib = xErrors.xlib;
-  xErrors.setHandler =
-      reinterpret_cast<decltype(xErrors.setHandler)>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
-  xErrors.sync = reinterpret_cast<decltype(xErrors.sync)>(SDL_LoadFunction(xlib, "XSync"));
-  xErrors.describe = reinterpret_cast<decltype(xErrors.describe)>(SDL_LoadFunction(xlib, "XGetErrorText"));
-  if (xErrors.setHandler && xErrors.sync) xErrors.previous = xErrors.setHandler(keepXError);
-}
-
-void releaseXErrors() {
-  if (xErrors.previous) xErrors.setHandler(xErrors.previous);
-  if (xErrors.xlib) SDL_UnloadObject(xErrors.xlib);
-  xErrors = {};
-}
-
-// Logs what X has refused so far; true if anything.
-bool reportXErrors() {
-  for (const std::string& error : xErrors.pending) {
-    log::warning("The window system refused a call: {}", error);
-  }
-  return !std::exchange(xErrors.pending, {}).empty();
+  SDL_Window* window = SDL_CreateWindow(
+      options.title.c_str(), place.area.x, place.area.y, place.area.w, place.area.h,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (window) open(window, place);
+  return window;
 }
 
 }  // namespace
@@ -190,15 +174,13 @@ Window::Window(const AppOptions& options)
   fullscreen_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (SDL_GetWindowWMInfo(window_.get(), &system) && system.subsystem == SDL_SYSWM_X11) catchXErrors();
+  remember();  // the watch missed the events of opening it
+  x11::catchErrors(window_.get());
 }
 
 Window::~Window() {
   SDL_DelEventWatch(watch, this);
-  reportXErrors();
-  releaseXErrors();
+  x11::releaseErrors();
 }
 
 int Window::watch(void* self, SDL_Event* event) {
@@ -217,13 +199,25 @@ int Window::watch(void* self, SDL_Event* event) {
   return 0;
 }
 
-// Full screen is kept only once the player has changed it, so that --fullscreen lasts one run. The size of a
-// full-screen window is the display's, and is not kept.
+// Full screen is kept only once the player has changed it, so that --fullscreen lasts one run. While the
+// window is maximised or fills the screen, the place kept is the one before, which it goes back to.
 void Window::remember() {
-  const Uint32 flags = SDL_GetWindowFlags(window_.get());
-  const bool fullscreen = flags & SDL_WINDOW_FULLSCREEN;
+  Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  const x11::Manager manager = x11::askManager(window_.get());
+  // Until told, SDL takes a window that the manager has had leave the full screen to fill it still, and gives
+  // the display's place for it.
+  if (std::exchange(managerFullscreen_, manager.fullscreen) && !manager.fullscreen &&
+      (flags & SDL_WINDOW_FULLSCREEN)) {
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    flags = SDL_GetWindowFlags(window_.get());
+  }
+  const bool fullscreen = manager.fullscreen || (flags & SDL_WINDOW_FULLSCREEN);
   if (std::exchange(fullscreen_, fullscreen) != fullscreen) preferences::setInt(fullscreenKey, fullscreen);
-  if (fullscreen || (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))) return;
+  if (fullscreen) return;
+  const bool maximised = manager.maximised || (flags & SDL_WINDOW_MAXIMIZED);
+  preferences::setInt(maximisedKey, maximised);
+  if (maximised) return;
   SDL_Rect area;
   SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
   SDL_GetWindowSize(window_.get(), &area.w, &area.h);
@@ -282,47 +276,23 @@ void Window::setCursorImage(const Bitmap& image, Vec2 hotSpot) {
 bool Window::takeDamage() { return std::exchange(damaged_, false); }
 
 void Window::present() {
-  xErrors.doing = "while showing the picture";
+  x11::doing("while showing the picture");
   SDL_GL_SwapWindow(window_.get());
-  xErrors.doing = nullptr;
-  reportXErrors();
+  x11::doing(nullptr);
+  x11::reportErrors();
   swappedAt_ = pixels();
   resized_ = false;
 }
 
 bool Window::showsParts() {
-  if (!std::exchange(partsProbed_, true)) probeParts();
+  if (!std::exchange(partsProbed_, true)) copyPart_ = x11::findCopyPart(window_.get());
   return copyPart_ && !resized_ && swappedAt_ == pixels();
-}
-
-// Copying part of the drawing buffer to the window is an extension of GLX, on X.
-void Window::probeParts() {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window_.get(), &system) || system.subsystem != SDL_SYSWM_X11) return;
-  const auto context = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
-  const auto extensions =
-      reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-  const char* names = context && context() && extensions ? extensions(system.info.x11.display, 0) : nullptr;
-  if (names && std::string_view(names).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos) {
-    copyPart_ = reinterpret_cast<decltype(copyPart_)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-  }
 }
 
 // A refusal leaves the window as it was; the next picture is then shown whole.
 void Window::present(std::span<const Rect> pixels) {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!copyPart_ || !SDL_GetWindowWMInfo(window_.get(), &system)) return;
-  xErrors.doing = "while showing part of the picture";
-  for (const Rect& rect : pixels) {
-    copyPart_(system.info.x11.display, system.info.x11.window, int(rect.x), int(rect.y), int(rect.width),
-              int(rect.height));
-  }
-  // Waits for the answers, so that a refusal is known before the next frame.
-  if (xErrors.sync) xErrors.sync(system.info.x11.display, 0);
-  xErrors.doing = nullptr;
-  if (!reportXErrors()) {
+  if (!copyPart_) return;
+  if (x11::showParts(window_.get(), copyPart_, pixels)) {
     refusals_ = 0;
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/X11.h"
 
 struct SDL_Cursor;
 struct SDL_Window;
@@ -56,19 +57,19 @@ class Window {
   static int watch(void* self, SDL_Event* event);
   // Keeps its place in the preferences for the next run.
   void remember();
-  void probeParts();
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;
-  void (*copyPart_)(void*, unsigned long, int, int, int, int) = nullptr;  // what GLX offers for it
+  x11::CopyPart copyPart_ = nullptr;
   bool partsProbed_ = false;
   Vec2 swappedAt_;       // pixels, at the last swap
   bool resized_ = true;  // since the last swap
   int refusals_ = 0;
   bool damaged_ = true;
   bool fullscreen_ = false;
+  bool managerFullscreen_ = false;  // as the window manager said last
 };
 
 }  // namespace mt

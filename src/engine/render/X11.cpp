@@ -1,0 +1,147 @@
+#include "engine/render/X11.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+// Last, since X's headers define common words.
+#include <SDL_syswm.h>
+
+namespace mt::x11 {
+namespace {
+
+// Borrowed from SDL, which loads it itself, rather than linked.
+struct Xlib {
+  template <typename Function>
+  Function* find(const char* name) const {
+    return library ? reinterpret_cast<Function*>(SDL_LoadFunction(library, name)) : nullptr;
+  }
+  void* library = SDL_LoadObject("libX11.so.6");  // stays loaded, as SDL keeps it so
+  decltype(&XInternAtom) atom = find<decltype(XInternAtom)>("XInternAtom");
+  decltype(&XGetWindowProperty) property = find<decltype(XGetWindowProperty)>("XGetWindowProperty");
+  decltype(&XFree) release = find<decltype(XFree)>("XFree");
+  decltype(&XSetErrorHandler) setErrorHandler = find<decltype(XSetErrorHandler)>("XSetErrorHandler");
+  decltype(&XGetErrorText) describe = find<decltype(XGetErrorText)>("XGetErrorText");
+  decltype(&XSync) sync = find<decltype(XSync)>("XSync");
+};
+
+const Xlib& xlib() {
+  static const Xlib xlib;
+  return xlib;
+}
+
+struct Errors {
+  XErrorHandler previous = nullptr;
+  bool caught = false;
+  const char* doing = nullptr;
+  std::vector<std::string> pending;
+};
+Errors errors;
+
+int keepError(::Display* display, XErrorEvent* event) {
+  char text[160] = "";
+  if (xlib().describe) xlib().describe(display, event->error_code, text, sizeof text);
+  errors.pending.push_back(fmt::format("{} (request {}.{}) {}", text, event->request_code, event->minor_code,
+                                       errors.doing ? errors.doing : "in the window system's own work"));
+  return 0;
+}
+
+std::optional<SDL_SysWMinfo> systemOf(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return system;
+}
+
+// The 32-bit items of a property of an X window, such as atoms or windows; none where it has none.
+std::vector<unsigned long> propertyOf(::Display* display, ::Window window, const char* name) {
+  const Xlib& x = xlib();
+  std::vector<unsigned long> items;
+  if (!x.atom || !x.property || !x.release) return items;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  if (x.property(display, window, x.atom(display, name, False), 0, 64, False, AnyPropertyType, &type, &format,
+                 &count, &left, &data) == Success &&
+      format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    items.assign(values, values + count);
+  }
+  if (data) x.release(data);
+  return items;
+}
+
+}  // namespace
+
+// SDL hears when the manager maximises the window, but not when it has the window fill the screen.
+Manager askManager(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> system = systemOf(window);
+  if (!system) return {};
+  ::Display* display = system->info.x11.display;
+  const std::vector<unsigned long> states = propertyOf(display, system->info.x11.window, "_NET_WM_STATE");
+  const auto says = [&](const char* state) {
+    return xlib().atom && std::ranges::find(states, xlib().atom(display, state, False)) != states.end();
+  };
+  return {!propertyOf(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK").empty(),
+          says("_NET_WM_STATE_MAXIMIZED_VERT") && says("_NET_WM_STATE_MAXIMIZED_HORZ"),
+          says("_NET_WM_STATE_FULLSCREEN")};
+}
+
+void catchErrors(SDL_Window* window) {
+  if (errors.caught || !systemOf(window) || !xlib().setErrorHandler || !xlib().sync) return;
+  errors.previous = xlib().setErrorHandler(keepError);
+  errors.caught = true;
+}
+
+void releaseErrors() {
+  reportErrors();
+  if (errors.caught) xlib().setErrorHandler(errors.previous);
+  errors = {};
+}
+
+void doing(const char* what) { errors.doing = what; }
+
+bool reportErrors() {
+  for (const std::string& error : errors.pending) {
+    log::warning("The window system refused a call: {}", error);
+  }
+  return !std::exchange(errors.pending, {}).empty();
+}
+
+CopyPart findCopyPart(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> system = systemOf(window);
+  if (!system) return nullptr;
+  const auto context = reinterpret_cast<void* (*)()>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+  const auto extensions =
+      reinterpret_cast<const char* (*)(void*, int)>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const char* names = context && context() && extensions ? extensions(system->info.x11.display, 0) : nullptr;
+  if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) {
+    return nullptr;
+  }
+  return reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+}
+
+bool showParts(SDL_Window* window, CopyPart copy, std::span<const Rect> pixels) {
+  const std::optional<SDL_SysWMinfo> system = systemOf(window);
+  if (!system) return false;
+  doing("while showing part of the picture");
+  for (const Rect& rect : pixels) {
+    copy(system->info.x11.display, system->info.x11.window, int(rect.x), int(rect.y), int(rect.width),
+         int(rect.height));
+  }
+  // So that a refusal is known before the next frame.
+  if (xlib().sync) xlib().sync(system->info.x11.display, False);
+  doing(nullptr);
+  return !reportErrors();
+}
+
+}  // namespace mt::x11
