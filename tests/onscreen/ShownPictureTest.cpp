@@ -176,7 +176,7 @@ TEST_F(ShownPicture, IsTheGamesOwnAfterEveryChange) {
          x.uncover();
        },
        unchanged()},
-      {"full-screen-by-game", [] { screen::setFullscreen(true); }, orNothing(is(full))},
+      {"full-screen-by-game", [] { screen::setFullscreen(true); }, is(full)},
       {"windowed-by-game", [] { screen::setFullscreen(false); }, is(end)},
   };
   for (const Step& step : steps) {
@@ -186,7 +186,10 @@ TEST_F(ShownPicture, IsTheGamesOwnAfterEveryChange) {
     if (step.seen) compare(step.name);
     // The game copes with a refusal by showing the next picture whole, but it has asked for what is not
     // there.
-    EXPECT_FALSE(game.logged("The window system refused")) << step.name;
+    if (game.logged("The window system refused")) {
+      ADD_FAILURE() << step.name << ": the window system refused a call";
+      game.forgetLog();
+    }
   }
   game.finish();
 }

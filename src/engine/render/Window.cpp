@@ -103,17 +103,22 @@ Place choosePlace(const AppOptions& options) {
   return {comfortableIn(usable), false, options.fullscreen};
 }
 
+// SDL takes a window to fill the display, or to be back in its place, at once; with no window manager,
+// nothing but this makes it so.
+void fill(SDL_Window* window, bool fullscreen, const Rect& windowed) {
+  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (x11::askManager(window).present) return;
+  SDL_Rect display;
+  SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display);
+  x11::moveInside(window, fullscreen ? Rect(display.x, display.y, display.w, display.h) : windowed);
+}
+
 // A window manager puts the frame, not the inside, where a new window asks to be, and tells how large the
 // frame is only once it has taken the window in; so the window opens hidden, and its inside is moved back in
 // place.
 void open(SDL_Window* window, const Place& place) {
-  SDL_Rect area = place.area;
+  const SDL_Rect area = place.area;
   const bool managed = x11::askManager(window).present;
-  // With no window manager, nothing would stretch a full-screen window to the display.
-  if (place.fullscreen && !managed) {
-    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &area);
-    SDL_SetWindowSize(window, area.w, area.h);
-  }
   // Showing waits until the window is mapped, which the manager does after framing and placing it, so that
   // news of both is waiting already.
   SDL_ShowWindow(window);
@@ -124,10 +129,11 @@ void open(SDL_Window* window, const Place& place) {
   if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
   // The manager keeps the place before, for when the player restores the window.
   if (place.maximised && managed) SDL_MaximizeWindow(window);
-  if (place.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (place.fullscreen) fill(window, true, Rect(area.x, area.y, area.w, area.h));
 }
 
-SDL_Window* createWindow(const AppOptions& options) {
+// Gives the windowed place of a window that opens full screen.
+SDL_Window* createWindow(const AppOptions& options, Rect& windowed) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -140,6 +146,7 @@ SDL_Window* createWindow(const AppOptions& options) {
   SDL_Window* window = SDL_CreateWindow(
       options.title.c_str(), place.area.x, place.area.y, place.area.w, place.area.h,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  windowed = Rect(place.area.x, place.area.y, place.area.w, place.area.h);
   if (window) open(window, place);
   return window;
 }
@@ -163,7 +170,7 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const AppOptions& options)
     : video_(options.headless),
-      window_(createWindow(options), SDL_DestroyWindow),
+      window_(createWindow(options, windowed_), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext),
       cursor_(nullptr, SDL_FreeCursor) {
   if (!context_) throw Error("Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
@@ -253,7 +260,14 @@ void Window::resize(int width, int height) {
 }
 
 void Window::setFullscreen(bool fullscreen) {
-  SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen == bool(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) return;
+  if (fullscreen) {
+    SDL_Rect area;
+    SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
+    SDL_GetWindowSize(window_.get(), &area.w, &area.h);
+    windowed_ = Rect(area.x, area.y, area.w, area.h);
+  }
+  fill(window_.get(), fullscreen, windowed_);
 }
 
 void Window::setIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_.get(), toSurface(icon).get()); }
@@ -289,15 +303,14 @@ bool Window::showsParts() {
   return copyPart_ && !resized_ && swappedAt_ == pixels();
 }
 
-// A refusal leaves the window as it was; the next picture is then shown whole.
+// What is not shown leaves the window as it was; the next picture is then shown whole.
 void Window::present(std::span<const Rect> pixels) {
   if (!copyPart_) return;
-  if (x11::showParts(window_.get(), copyPart_, pixels)) {
-    refusals_ = 0;
-    return;
-  }
+  const x11::Shown shown = x11::showParts(window_.get(), copyPart_, swappedAt_, pixels);
+  if (shown != x11::Shown::refused) refusals_ = 0;
+  if (shown == x11::Shown::yes) return;
   resized_ = damaged_ = true;
-  if (++refusals_ < refusalsTolerated) return;
+  if (shown == x11::Shown::resized || ++refusals_ < refusalsTolerated) return;
   log::warning("Showing the whole picture from now on");
   copyPart_ = nullptr;
 }

@@ -59,6 +59,7 @@ class Window {
   void remember();
 
   Video video_;
+  Rect windowed_;  // where a full-screen window goes back to, in points; set before the window opens
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursor_;

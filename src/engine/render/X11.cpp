@@ -31,6 +31,8 @@ struct Xlib {
   decltype(&XSetErrorHandler) setErrorHandler = find<decltype(XSetErrorHandler)>("XSetErrorHandler");
   decltype(&XGetErrorText) describe = find<decltype(XGetErrorText)>("XGetErrorText");
   decltype(&XSync) sync = find<decltype(XSync)>("XSync");
+  decltype(&XMoveResizeWindow) moveResize = find<decltype(XMoveResizeWindow)>("XMoveResizeWindow");
+  decltype(&XGetGeometry) geometry = find<decltype(XGetGeometry)>("XGetGeometry");
 };
 
 const Xlib& xlib() {
@@ -96,6 +98,13 @@ Manager askManager(SDL_Window* window) {
           says("_NET_WM_STATE_FULLSCREEN")};
 }
 
+void moveInside(SDL_Window* window, const Rect& area) {
+  const std::optional<SDL_SysWMinfo> system = systemOf(window);
+  if (!system || !xlib().moveResize) return;
+  xlib().moveResize(system->info.x11.display, system->info.x11.window, int(area.x), int(area.y),
+                    unsigned(area.width), unsigned(area.height));
+}
+
 void catchErrors(SDL_Window* window) {
   if (errors.caught || !systemOf(window) || !xlib().setErrorHandler || !xlib().sync) return;
   errors.previous = xlib().setErrorHandler(keepError);
@@ -130,18 +139,27 @@ CopyPart findCopyPart(SDL_Window* window) {
   return reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
-bool showParts(SDL_Window* window, CopyPart copy, std::span<const Rect> pixels) {
+Shown showParts(SDL_Window* window, CopyPart copy, Vec2 size, std::span<const Rect> pixels) {
   const std::optional<SDL_SysWMinfo> system = systemOf(window);
-  if (!system) return false;
+  if (!system) return Shown::refused;
+  ::Display* display = system->info.x11.display;
+  // The buffer takes the window's size only at a swap, and a part of it that is not there is an error.
+  ::Window root;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!xlib().geometry ||
+      !xlib().geometry(display, system->info.x11.window, &root, &x, &y, &width, &height, &border, &depth) ||
+      Vec2(width, height) != size) {
+    return Shown::resized;
+  }
   doing("while showing part of the picture");
   for (const Rect& rect : pixels) {
-    copy(system->info.x11.display, system->info.x11.window, int(rect.x), int(rect.y), int(rect.width),
-         int(rect.height));
+    copy(display, system->info.x11.window, int(rect.x), int(rect.y), int(rect.width), int(rect.height));
   }
   // So that a refusal is known before the next frame.
-  if (xlib().sync) xlib().sync(system->info.x11.display, False);
+  if (xlib().sync) xlib().sync(display, False);
   doing(nullptr);
-  return !reportErrors();
+  return reportErrors() ? Shown::refused : Shown::yes;
 }
 
 }  // namespace mt::x11

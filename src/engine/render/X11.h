@@ -16,6 +16,8 @@ struct Manager {
   bool fullscreen = false;
 };
 Manager askManager(SDL_Window* window);
+// Puts the window's inside there, in the system's points, which a window manager may overrule.
+void moveInside(SDL_Window* window, const Rect& area);
 
 // X reports an error long after the call that caused it, and by default ends the program. From catchErrors
 // to releaseErrors, errors are kept with what the game was doing, and logged by reportErrors.
@@ -29,8 +31,9 @@ bool reportErrors();
 // Copying part of the drawing buffer to the window is an extension of GLX: null where there is none.
 using CopyPart = void (*)(void* display, unsigned long window, int x, int y, int width, int height);
 CopyPart findCopyPart(SDL_Window* window);
-// Shows rectangles of the drawing buffer, in pixels from the bottom left, and waits for X's answer: false
-// when it refused.
-bool showParts(SDL_Window* window, CopyPart copy, std::span<const Rect> pixels);
+enum class Shown { yes, resized, refused };
+// Shows rectangles of a drawing buffer of that size, in pixels from the bottom left, and waits for X's
+// answer. Nothing is shown when the window is no longer that size.
+Shown showParts(SDL_Window* window, CopyPart copy, Vec2 size, std::span<const Rect> pixels);
 
 }  // namespace mt::x11
