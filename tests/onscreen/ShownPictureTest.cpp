@@ -24,9 +24,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// Of 255, in any channel. The same picture drawn into the window's buffer and into a texture has been seen
-// two apart at the odd blended edge; a stale one is much further off.
-constexpr int tolerance = 2;
+// Of 255, in any channel.
+constexpr int tolerance = 1;
 // A window manager may answer in several moves, so the window counts as settled only once it has been still
 // for this long and for these many frames.
 constexpr auto calmTime = 150ms;
@@ -111,8 +110,8 @@ class ShownPicture : public testing::Test {
   void compare(const std::string& step) {
     x.gameCaughtUp();
     const Place now = place();
-    const Bitmap redrawn = Display::get().redrawShown();
     const Bitmap shown = x.grab(now);
+    const Bitmap redrawn = Display::get().redrawKept();
     const Vec2 size = screen::size();
     std::string names;
     if (size != Vec2(now.width, now.height) || redrawn.width != now.width || redrawn.height != now.height) {

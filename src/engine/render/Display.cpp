@@ -67,6 +67,11 @@ Bitmap Display::redrawShown() {
   return gpu().readBack(picture);
 }
 
+Bitmap Display::redrawKept() {
+  gpu().draw(shown_, {inWindow_ ? nullptr : picture_.get(), shownSize_, 1});
+  return inWindow_ ? gpu().readWindow(shownSize_) : gpu().readBack(*picture_);
+}
+
 Bitmap Display::capture(int scale) {
   const RenderTexture picture(int(size().x) * scale, int(size().y) * scale);
   record();

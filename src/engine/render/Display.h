@@ -32,6 +32,9 @@ class Display {
   // What it should look like: the frame that it was last drawn from, drawn whole. Only straight after
   // drawing, while all that the frame names is still there.
   Bitmap redrawShown();
+  // The same drawn where the picture is kept, over it, which leaves it as it should be: what the window
+  // should show, as drawn into its own kind of buffer. Only straight after drawing.
+  Bitmap redrawKept();
   // What the last drawing of it drew, in pixels.
   const std::vector<Rect>& damaged() const { return damage_.rects; }
   // Draws the whole scene afresh, apart from the kept picture.

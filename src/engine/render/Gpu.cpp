@@ -147,6 +147,14 @@ Bitmap Gpu::readBack(const RenderTexture& texture) {
   return bitmap;
 }
 
+Bitmap Gpu::readWindow(Vec2 size) {
+  Bitmap bitmap(int(size.x), int(size.y));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+  return bitmap;
+}
+
 void Gpu::finish() { glFinish(); }
 
 void Gpu::run(const BeginView& view) {

@@ -34,6 +34,8 @@ class Gpu {
   // Copies the picture to the window's drawing buffer.
   void present(const RenderTexture& picture);
   Bitmap readBack(const RenderTexture& texture);
+  // The window's drawing buffer, whose pixels are opaque.
+  Bitmap readWindow(Vec2 size);
   void finish();
 
  private:
