@@ -205,11 +205,12 @@ class Steps : public FrameSummary {
   // Two triangles that share a diagonal of a rectangle on the screen, as quads are drawn.
   Rect opaqueQuad(const DrawBatch& batch, const std::uint32_t* corners) const {
     const std::uint32_t* second = corners + 3;
-    std::vector<std::uint32_t> shared;
+    std::array<std::uint32_t, 3> shared{};
+    int sharedCount = 0;
     for (int i = 0; i < 3; ++i) {
-      if (std::count(second, second + 3, corners[i]) == 1) shared.push_back(corners[i]);
+      if (std::count(second, second + 3, corners[i]) == 1) shared[sharedCount++] = corners[i];
     }
-    if (shared.size() != 2) return {};
+    if (sharedCount != 2) return {};
     Vec2 low(INFINITY), high(-INFINITY), lowUv(INFINITY), highUv(-INFINITY);
     std::array<Vec2, 6> pixels;
     for (int i = 0; i < 6; ++i) {
