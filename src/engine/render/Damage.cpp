@@ -10,6 +10,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace mt {
 namespace {
@@ -21,9 +22,13 @@ constexpr float rasterSlack = 1;
 constexpr std::size_t maxJoinedInPairs = 32;
 // Past this share of the screen one rectangle over all of it is cheaper than several passes.
 constexpr float wholeShare = 0.6f;
+// Unless opaque places that did not change hid this share of a change: drawing them would cost more.
+constexpr float hiddenShare = 0.25f;
 // Frames that differ by more added or removed commands than this are not lined up command by command: all
 // that lies between their common start and end counts as changed.
 constexpr int maxEdits = 256;
+// The opaque places that a change is looked for under; each may cut a changed rectangle in four.
+constexpr std::size_t maxCovers = 2;
 
 // Mixes in the bytes of values that have no padding, a word at a time.
 struct Hash {
@@ -56,6 +61,8 @@ struct Hash {
 };
 
 using Step = FrameSummary::Step;
+
+float area(const Rect& rect) { return std::max(rect.width, 0.f) * std::max(rect.height, 0.f); }
 
 // The parts of one view that decide where its steps land.
 struct ViewPlace {
@@ -166,7 +173,83 @@ class Steps : public FrameSummary {
     const Rect clip = onScreen(batch.clip);
     if (behind || view_.target) return {hash.state, clip};
     const std::array corners{Vec4(low, 0, 1), Vec4(high, 0, 1)};
-    return {hash.state, around(corners, view_, clip)};
+    return {hash.state, around(corners, view_, clip), coverOf(batch).intersection(clip)};
+  }
+
+  // The largest of the batch's quads that paints every pixel inside it opaque: one that lines up with the
+  // screen, in opaque colours, over opaque texels, blended normally.
+  Rect coverOf(const DrawBatch& batch) const {
+    const Material* material = batch.material.pointer;
+    const bool plain = !material || (!material->shader() && material->blend() != Blend::Additive &&
+                                     material->color().a >= 1);
+    const Texture* texture = batch.texture.pointer;
+    if (!plain || (texture && !texture->hasOpaqueParts()) || batch.maskDepth > 0 ||
+        batch.maskStep != MaskStep::None || (batch.depthTest && view_.hasSolids)) {
+      return {};
+    }
+    Rect best;
+    for (std::uint32_t first = batch.firstIndex; first + 6 <= batch.firstIndex + batch.indexCount;
+         first += 6) {
+      const Rect quad = opaqueQuad(batch, &frame_.indices[first]);
+      if (area(quad) > area(best)) best = quad;
+    }
+    return best;
+  }
+
+  Vec2 pixel(const Vertex& vertex) const {
+    const Vec4 p = view_.worldToClip * Vec4(vertex.position, 1);
+    return {view_.viewport.x + (p.x / p.w + 1) / 2 * view_.viewport.width,
+            view_.viewport.y + (p.y / p.w + 1) / 2 * view_.viewport.height};
+  }
+
+  // Two triangles that share a diagonal of a rectangle on the screen, as quads are drawn.
+  Rect opaqueQuad(const DrawBatch& batch, const std::uint32_t* corners) const {
+    const std::uint32_t* second = corners + 3;
+    std::array<std::uint32_t, 3> shared{};
+    int sharedCount = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (std::count(second, second + 3, corners[i]) == 1) shared[sharedCount++] = corners[i];
+    }
+    if (sharedCount != 2) return {};
+    Vec2 low(INFINITY), high(-INFINITY), lowUv(INFINITY), highUv(-INFINITY);
+    std::array<Vec2, 6> pixels;
+    for (int i = 0; i < 6; ++i) {
+      const Vertex& vertex = frame_.vertices[corners[i]];
+      if (vertex.color.a < 255 || (view_.worldToClip * Vec4(vertex.position, 1)).w <= 0) return {};
+      pixels[i] = pixel(vertex);
+      low = glm::min(low, pixels[i]);
+      high = glm::max(high, pixels[i]);
+      lowUv = glm::min(lowUv, vertex.uv);
+      highUv = glm::max(highUv, vertex.uv);
+    }
+    // Every corner on the rectangle's corners, and each triangle half of it.
+    constexpr float near = 1e-3f;
+    for (const Vec2& pixel : pixels) {
+      const Vec2 off = glm::min(glm::abs(pixel - low), glm::abs(pixel - high));
+      if (off.x > near || off.y > near) return {};
+    }
+    const auto halfArea = [&](const Vec2* p) {
+      return std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) / 2;
+    };
+    const float whole = (high.x - low.x) * (high.y - low.y);
+    const Vec2 diagonal = glm::abs(pixel(frame_.vertices[shared[0]]) - pixel(frame_.vertices[shared[1]]));
+    if (std::abs(halfArea(&pixels[0]) - whole / 2) > near * whole ||
+        std::abs(halfArea(&pixels[3]) - whole / 2) > near * whole || diagonal.x <= near ||
+        diagonal.y <= near) {
+      return {};
+    }
+    const Texture* texture = batch.texture.pointer;
+    if (texture) {
+      // A texture drawn smaller somewhere in the batch has mipmaps, which a quad that magnifies it never
+      // reads.
+      const Vec2 texels = (highUv - lowUv) * Vec2(texture->width(), texture->height());
+      if (batch.minified && std::max(texels.x, texels.y) > std::min(high.x - low.x, high.y - low.y))
+        return {};
+      if (!texture->opaqueBetween(lowUv, highUv)) return {};
+    }
+    // Only pixels wholly inside are sure to be painted.
+    const Rect inside = Rect::between(glm::ceil(low), glm::floor(high));
+    return inside.width > 0 && inside.height > 0 ? inside : Rect{};
   }
 
   Step describe(const DrawMesh& draw) {
@@ -259,8 +342,6 @@ std::pair<std::vector<bool>, std::vector<bool>> unmatched(const std::vector<Step
   return {lostA, lostB};  // too different to be worth lining up: all of what lies between changed
 }
 
-float area(const Rect& rect) { return rect.width * rect.height; }
-
 Rect unionOf(const Rect& a, const Rect& b) {
   return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
@@ -287,7 +368,8 @@ bool joinOnce(std::vector<Rect>& rects) {
   return true;
 }
 
-std::vector<Rect> merged(std::vector<Rect> rects, const Rect& screen) {
+// `hidden` is the most pixels of one change that opaque places hid.
+std::vector<Rect> merged(std::vector<Rect> rects, const Rect& screen, float hidden) {
   // Joining pair by pair costs the cube of the count: many are one rectangle around them all.
   if (rects.size() > maxJoinedInPairs) {
     rects = {std::accumulate(rects.begin(), rects.end(), rects[0], unionOf)};
@@ -296,23 +378,70 @@ std::vector<Rect> merged(std::vector<Rect> rects, const Rect& screen) {
   }
   float total = 0;
   for (const Rect& rect : rects) total += area(rect);
-  if (total > wholeShare * area(screen)) return {screen};
+  if (total > wholeShare * area(screen) && hidden < hiddenShare * area(screen)) return {screen};
   return rects;
+}
+
+bool isEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
+
+// Adds what lies in `rect` outside `hole`: up to four pieces.
+void addOutside(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
+  const Rect cut = rect.intersection(hole);
+  if (isEmpty(cut)) return pieces.push_back(rect);
+  const Vec2 low = rect.min(), high = rect.max();
+  const std::array<Rect, 4> around{Rect::between(low, {high.x, cut.y}),
+                                   Rect::between({low.x, cut.max().y}, high),
+                                   Rect::between({low.x, cut.y}, {cut.x, cut.max().y}),
+                                   Rect::between({cut.max().x, cut.y}, {high.x, cut.max().y})};
+  for (const Rect& piece : around) {
+    if (!isEmpty(piece)) pieces.push_back(piece);
+  }
+}
+
+// For each step, the largest pixels that unchanged steps after it paint opaque: a change there is hidden in
+// both pictures.
+std::vector<std::vector<Rect>> coversAfter(const FrameSummary& frame, const std::vector<bool>& lost) {
+  std::vector<std::vector<Rect>> covers(frame.steps.size());
+  std::vector<Rect> largest;
+  for (std::size_t i = frame.steps.size(); i-- > 0;) {
+    covers[i] = largest;
+    const Rect& cover = frame.steps[i].cover;
+    if (lost[i] || isEmpty(cover)) continue;
+    largest.push_back(cover);
+    std::ranges::sort(largest, std::greater(), area);
+    if (largest.size() > maxCovers) largest.pop_back();
+  }
+  return covers;
 }
 
 std::vector<Rect> changedPixels(const FrameSummary& before, const FrameSummary& after, Vec2 size) {
   const Rect screen = Rect::between({}, size);
   if (before.steps.empty()) return {screen};
   const auto [lostBefore, lostAfter] = unmatched(before.steps, after.steps);
+  // Smoothing and effects read beyond the pixels that they write.
+  const bool covering = before.effectViews.empty() && before.smoothedViews.empty() &&
+                        after.effectViews.empty() && after.smoothedViews.empty();
 
   std::vector<Rect> rects;
+  float hidden = 0;
   const auto collect = [&](const FrameSummary& frame, const std::vector<bool>& lost) {
+    const auto covers = covering ? coversAfter(frame, lost) : std::vector<std::vector<Rect>>();
     for (std::size_t i = 0; i < frame.steps.size(); ++i) {
       if (!lost[i]) continue;
       // The copies of a view are kept from frame to frame in order; a new or lost one upsets them all.
       if (frame.steps[i].copiesView) return false;
-      const Rect pixels = frame.steps[i].place.intersection(screen);
-      if (pixels.width > 0 && pixels.height > 0) rects.push_back(pixels);
+      const Rect place = frame.steps[i].place.intersection(screen);
+      if (isEmpty(place)) continue;
+      std::vector<Rect> pieces{place};
+      for (const Rect& cover : covering ? covers[i] : std::vector<Rect>()) {
+        std::vector<Rect> outside;
+        for (const Rect& piece : pieces) addOutside(piece, cover, outside);
+        pieces = std::move(outside);
+      }
+      float left = 0;
+      for (const Rect& piece : pieces) left += area(piece);
+      hidden = std::max(hidden, area(place) - left);
+      rects.insert(rects.end(), pieces.begin(), pieces.end());
     }
     return true;
   };
@@ -332,7 +461,7 @@ std::vector<Rect> changedPixels(const FrameSummary& before, const FrameSummary& 
   for (Rect& rect : rects) {
     rect = Rect::between(glm::floor(rect.min()), glm::ceil(rect.max())).intersection(screen);
   }
-  return merged(std::move(rects), screen);
+  return merged(std::move(rects), screen, hidden);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct FrameSummary {
   struct Step {
     std::uint64_t hash = 0;  // of all that decides what it draws
     Rect place;              // on the screen; nothing for a view into a texture
+    Rect cover;              // whole screen pixels that it paints opaque over whatever lies below
     bool copiesView = false;
   };
 

@@ -25,6 +25,28 @@ bool premultiply(Bitmap& bitmap) {
   return opaque;
 }
 
+// Texels a side of the blocks whose opacity is kept.
+constexpr int blockSide = 8;
+
+// Summed over the blocks, so that any range of them is counted with four look-ups.
+std::vector<std::uint32_t> countSeeThroughBlocks(const Bitmap& bitmap) {
+  const int columns = (bitmap.width + blockSide - 1) / blockSide + 1;
+  const int rows = (bitmap.height + blockSide - 1) / blockSide + 1;
+  std::vector<std::uint32_t> sums(std::size_t(columns) * rows, 0);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.at(x, y).a < 255) sums[(y / blockSide + 1) * columns + x / blockSide + 1] = 1;
+    }
+  }
+  for (int row = 1; row < rows; ++row) {
+    for (int column = 1; column < columns; ++column) {
+      const std::size_t at = std::size_t(row) * columns + column;
+      sums[at] += sums[at - 1] + sums[at - columns] - sums[at - columns - 1];
+    }
+  }
+  return sums;
+}
+
 }  // namespace
 
 Asset<Texture> Texture::named(std::string_view name) {
@@ -50,6 +72,32 @@ Bitmap Texture::read() const { return png_.empty() ? bitmap_ : readPng(png_); }
 
 void Texture::changed() { stamp_ = newStamp(); }
 
+bool Texture::hasOpaqueParts() const {
+  const int blocks = ((width_ + blockSide - 1) / blockSide) * ((height_ + blockSide - 1) / blockSide);
+  return !seeThroughBlocks_.empty() && seeThroughBlocks_.back() < std::uint32_t(blocks);
+}
+
+bool Texture::opaqueBetween(Vec2 lowUv, Vec2 highUv) const {
+  if (seeThroughBlocks_.empty() || glm::any(glm::lessThan(lowUv, Vec2(0))) ||
+      glm::any(glm::greaterThan(highUv, Vec2(1)))) {
+    return false;  // unknown, or repeated
+  }
+  // Filtering reads the texels on both sides of the half-texel point.
+  const Vec2 size(width_, height_);
+  const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(lowUv * size - 0.5f)), glm::ivec2(0),
+                                    glm::ivec2(width_, height_) - 1) /
+                         blockSide;
+  const glm::ivec2 high = glm::clamp(glm::ivec2(glm::floor(highUv * size - 0.5f)) + 1, glm::ivec2(0),
+                                     glm::ivec2(width_, height_) - 1) /
+                              blockSide +
+                          1;
+  const int columns = (width_ + blockSide - 1) / blockSide + 1;
+  const auto sum = [&](glm::ivec2 corner) {
+    return seeThroughBlocks_[std::size_t(corner.y) * columns + corner.x];
+  };
+  return sum(high) + sum(low) - sum({low.x, high.y}) - sum({high.x, low.y}) == 0;
+}
+
 void Texture::upload(GpuTexture& gpu) const {
   if (gpu.allocated) return;
   Bitmap bitmap(1, 1);
@@ -58,6 +106,7 @@ void Texture::upload(GpuTexture& gpu) const {
   } catch (const Error& error) {
     log::error("{}", error.what());
   }
+  seeThroughBlocks_ = countSeeThroughBlocks(bitmap);
   gpu.opaque = premultiply(bitmap);
   gpu.canMipmap = true;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

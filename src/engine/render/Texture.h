@@ -29,6 +29,10 @@ class Texture : public Resource {
   std::uint64_t stamp() const { return stamp_; }
   // The pixels, decoded or read back on each call.
   virtual Bitmap read() const;
+  // Whether all that drawing the part between these texture coordinates may read is opaque, filtering
+  // included. Known once the texture has been drawn: false before, and for any that changes by itself.
+  bool opaqueBetween(Vec2 lowUv, Vec2 highUv) const;
+  bool hasOpaqueParts() const;
 
   bool repeats = false;
 
@@ -47,6 +51,9 @@ class Texture : public Resource {
   std::string png_;
   Bitmap bitmap_;
   mutable std::unique_ptr<GpuTexture> gpu_;
+  // Of blocks of texels, the number from the first to each that are not wholly opaque, with a row and a
+  // column of zeros first.
+  mutable std::vector<std::uint32_t> seeThroughBlocks_;
 };
 
 // White at one byte of opacity a pixel, filled piece by piece: for glyphs.

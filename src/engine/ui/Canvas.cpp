@@ -39,15 +39,15 @@ void drawTree(const Transform& transform, Brush brush) {
       if (element->enabled()) call(*element);
     }
   };
-  const auto enterOwnSpace = [&] {
-    brush.list.setTransform(brush.nudge ? *brush.nudge * transform.worldMatrix() : transform.worldMatrix());
-  };
 
   forEachElement([&](const UiElement& element) {
     brush.alpha *= element.opacity();
     element.prepareBrush(brush);
   });
   if (brush.alpha < invisible) return;
+  Mat4 own = brush.nudge ? *brush.nudge * transform.worldMatrix() : transform.worldMatrix();
+  if (brush.onScreen) own = rect->pixelHold().place(brush.list, own, time::frameCount());
+  const auto enterOwnSpace = [&] { brush.list.setTransform(own); };
   enterOwnSpace();
   forEachElement([&](const UiElement& element) { element.draw(brush); });
   forEachElement([&](const UiElement& element) { element.beforeChildren(brush); });
@@ -165,7 +165,9 @@ bool Canvas::isShownBy(const Camera* view) const {
 void Canvas::draw(DrawList& list, const Camera*) {
   list.setDepthTest(rect().rootCanvas()->mode == Mode::World);
   const UiRect* parent = rect().parent();
-  drawTree(transform(), {.list = list, .alpha = parent ? ui::opacityOf(*parent) : 1});
+  drawTree(transform(), {.list = list,
+                         .alpha = parent ? ui::opacityOf(*parent) : 1,
+                         .onScreen = rect().rootCanvas()->mode != Mode::World});
 }
 
 REGISTER_COMPONENT(CanvasScaler);

@@ -23,6 +23,7 @@ struct Brush {
   const Graphic* lit = nullptr;
   float light = 0;  // on that graphic: towards white above zero, darker below
   const Graphic* hidden = nullptr;
+  bool onScreen = false;  // slow motion is held on whole pixels there; not in the world
 };
 
 // A component that takes part in laying out, drawing or hit testing its object's rectangle. An object without

@@ -6,6 +6,7 @@
 
 #include "engine/core/Codec.h"
 #include "engine/core/Component.h"
+#include "engine/ui/PixelHold.h"
 
 namespace mt {
 
@@ -95,6 +96,8 @@ class UiRect final : public Component {
   UiRect* parent() const;
   Canvas* rootCanvas() const;
   const std::vector<UiElement*>& elements() const;  // those on its object, enabled or not
+  // For a canvas on the screen: where it shows this rectangle's picture while it moves slowly.
+  PixelHold& pixelHold() const { return pixelHold_; }
 
   // For layouts. The size that it was given, whatever they have made of it since.
   Vec2 ownSize() const { return ownSize_; }
@@ -127,6 +130,7 @@ class UiRect final : public Component {
   mutable std::size_t componentsSeen_ = 0;
   std::array<std::optional<float>, 2> placedAt_;  // the offset that the layout last gave it
   bool warnedOfMove_ = false;
+  mutable PixelHold pixelHold_;
 };
 
 }  // namespace mt

@@ -3,6 +3,7 @@
 #include "Drawing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Damage.h"
+#include "engine/render/Png.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Views.h"
 
@@ -73,6 +74,41 @@ TEST_F(Drawing, DamageCoversWhatChangedAndNoMore) {
       EXPECT_FALSE(covers(rects, {10, 10})) << test.change;
       EXPECT_EQ(covers(rects, {150, 50}), touchesB) << test.change;
     }
+  }
+}
+
+// A change to the backdrop, which fills the screen, with a square over the middle half of it.
+TEST_F(Drawing, AChangeHiddenByWhatIsDrawnOpaqueOverItIsNotDrawnAgain) {
+  const struct {
+    const char* square;
+    bool hides;
+  } cases[] = {
+      {"color: gold", true},
+      {"color: [1, 0.8, 0, 0.5]", false},        // see-through
+      {"color: gold, sortingOrder: -1", false},  // under the backdrop
+      {"sprite: Image/solid", true},
+      {"sprite: Image/holed", false},  // a texel in a corner is clear
+  };
+  Bitmap picture(16, 16, Pixel::from(colors::gold));
+  write("cooked/Image/solid.png", encodePng(picture));
+  picture.at(15, 15).a = 0;
+  write("cooked/Image/holed.png", encodePng(picture));
+  write("shaders/paint.glsl", "uniform vec4 _Color1;\nvec4 shade(vec2 uv) { return _Color1; }");
+  write("materials/Paint.yaml", "shader: paint");
+  for (const auto& test : cases) {
+    // Painted by a shader, so that it is drawn apart from the square.
+    loadFlat(fmt::format(R"(
+- {{name: Backdrop, position: [10, 5], SpriteRenderer: {{size: [20, 10], material: Paint}}}}
+- {{name: Square, position: [10, 5], SpriteRenderer: {{size: [10, 10], {}}}}})",
+                         test.square));
+    screen::capture();  // what is opaque in a texture is known once it has been drawn
+    const FrameSummary before = recorded();
+    findObject("Backdrop")->get<SpriteRenderer>()->ownMaterial()->setColor("_Color1", colors::coral);
+    run(1);
+    const std::vector<Rect> rects = damageBetween(before, recorded(), screen::size()).rects;
+    EXPECT_TRUE(covers(rects, {20, 50}) && covers(rects, {180, 50})) << test.square;
+    EXPECT_NE(covers(rects, {100, 50}), test.hides) << test.square;
+    EXPECT_NE(covers(rects, {52, 2}), test.hides) << test.square;
   }
 }
 

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/DrawFrame.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Views.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
@@ -14,6 +18,17 @@ const std::string whitePage = "- {name: Page, Image: {}}\n";
 
 int count(const Bitmap& picture, Color color) {
   return int(std::ranges::count(picture.pixels, Pixel::from(color)));
+}
+
+// The lowest corner of what is drawn in that colour, in screen pixels: where the picture shows it.
+float shownBottom(Color color) {
+  DrawFrame frame;
+  recordScene(frame);
+  float bottom = INFINITY;
+  for (const Vertex& vertex : frame.vertices) {
+    if (vertex.color == Pixel::from(color)) bottom = std::min(bottom, vertex.position.y);
+  }
+  return bottom;
 }
 
 void expectColors(std::initializer_list<std::tuple<int, int, Color>> expected) {
@@ -74,6 +89,67 @@ TEST_F(UiDrawing, ImagesFillKeepTheirShapeAndCastShadows) {
                 {530, 597, teal},
                 {504, 596, white},
                 {650, 535, black}});
+}
+
+TEST_F(UiDrawing, SlowMotionChangesThePictureOnlyByWholePixelsAndKeepsItsTiming) {
+  // A quarter of a pixel off the grid, so that a place held on whole pixels differs from the true one.
+  const std::string square = "{name: Square, UiRect: {size: 20, at: [0, 0.25]}, Image: {color: coral}";
+  struct Case {
+    const char* motion;
+    std::string yaml;
+    std::function<void(Transform&)> start;
+    int frames;  // while it moves
+    bool slow;
+    bool stops = true;
+  };
+  const std::vector<Case> cases = {
+      // Two thirds of a unit a pixel, as at 1280x720: it swings by 5.33 pixels, turning off the grid, and
+      // half a frame late, so that two frames stand as high at the top.
+      {"the prompt's nod, one period",
+       "- {name: Small, scale: [0.6667, 0.6667, 1], children: [" + square +
+           ", Animator: {animation: story/Nod}}]}",
+       [](Transform& moved) { moved.object().get<Animator>()->playFrom("Nodding", Driver::frameTime / 2); },
+       54, true, false},
+      {"a slow slide that stops off the grid", "- " + square + "}",
+       [](Transform& moved) { tween::moveLocalAxis(moved, Vertical, moved.localPosition().y + 10.3f, 2); },
+       115, true},
+      {"a swipe", "- " + square + "}",
+       [](Transform& moved) { tween::moveLocalAxis(moved, Vertical, moved.localPosition().y + 250, 0.5f); },
+       28, false},
+  };
+  for (const Case& test : cases) {
+    show(whitePage + test.yaml);
+    test.start(findObject("Square")->transform());
+    float start = NAN, last = NAN;
+    for (int frame = 0; frame < test.frames; ++frame) {
+      const int pictures = screen::picturesDrawn();
+      screen::drawAndWait();
+      const float shown = shownBottom(colors::coral);
+      const float truth = the<UiRect>("Square").screenBounds().y;
+      if (frame == 0) start = shown;
+      const std::string where = fmt::format("{}: frame {} shows {} for {}", test.motion, frame, shown, truth);
+      if (test.slow) {
+        EXPECT_LE(std::abs(shown - truth), 0.501f) << where;
+        EXPECT_NEAR(shown - start, std::round(shown - start), 1e-3f) << where;
+        if (frame > 0) {
+          EXPECT_EQ(screen::picturesDrawn() > pictures, shown != last) << where;
+        }
+      } else {
+        EXPECT_NEAR(shown, truth, 1e-3f) << where;
+        EXPECT_GT(screen::picturesDrawn(), pictures) << where;
+      }
+      last = shown;
+      game.step();
+    }
+    if (!test.stops) continue;
+    for (int frame = 0; frame < 30; ++frame) {
+      screen::drawAndWait();
+      game.step();
+    }
+    screen::drawAndWait();
+    EXPECT_NEAR(shownBottom(colors::coral), the<UiRect>("Square").screenBounds().y, 1e-3f)
+        << test.motion << " at rest";
+  }
 }
 
 TEST_F(UiDrawing, TextIsRasterisedOnlyWhenDrawnAndStaysSharpWhenMagnified) {
