@@ -46,7 +46,13 @@ void drawTree(const Transform& transform, Brush brush) {
   });
   if (brush.alpha < invisible) return;
   Mat4 own = brush.nudge ? *brush.nudge * transform.worldMatrix() : transform.worldMatrix();
-  if (brush.onScreen) own = rect->pixelHold().place(brush.list, own, time::frameCount());
+  if (brush.onScreen) {
+    const Mat4 shown = rect->pixelHold().place(brush.list, own, time::frameCount());
+    // Its children go where it is shown, so that one that starts to be held later keeps its place on it.
+    if (shown != own)
+      brush.nudge = glm::translate(Mat4(1), Vec3(shown[3] - own[3])) * brush.nudge.value_or(Mat4(1));
+    own = shown;
+  }
   const auto enterOwnSpace = [&] { brush.list.setTransform(own); };
   enterOwnSpace();
   forEachElement([&](const UiElement& element) { element.draw(brush); });

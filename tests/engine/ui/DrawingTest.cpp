@@ -152,6 +152,28 @@ TEST_F(UiDrawing, SlowMotionChangesThePictureOnlyByWholePixelsAndKeepsItsTiming)
   }
 }
 
+TEST_F(UiDrawing, WhatASlowlyMovingControlHoldsItsChildrenFollow) {
+  // The child shows a third of the way into the slide, when its parent's place is a fraction of a pixel off
+  // the one where its hold began.
+  show(whitePage + R"(
+- name: Square
+  UiRect: {size: 20, at: [0, 0.25]}
+  Image: {color: coral}
+  children:
+    - {name: Inner, active: false, UiRect: {size: 6, at: [0, 3.6]}, Image: {color: teal}})");
+  Transform& square = findObject("Square")->transform();
+  tween::moveLocalAxis(square, Vertical, square.localPosition().y + 10.3f, 2);
+  for (int frame = 0; frame < 110; ++frame) {
+    if (frame == 37) findObject("Inner", Search::IncludeInactive)->setActive(true);
+    screen::drawAndWait();
+    if (frame >= 37) {
+      const float truth = the<UiRect>("Inner").screenBounds().y - the<UiRect>("Square").screenBounds().y;
+      EXPECT_NEAR(shownBottom(colors::teal) - shownBottom(colors::coral), truth, 1e-3f) << "frame " << frame;
+    }
+    game.step();
+  }
+}
+
 TEST_F(UiDrawing, TextIsRasterisedOnlyWhenDrawnAndStaysSharpWhenMagnified) {
   show(whitePage + "- {name: Word, Text: {text: H<em>H</em>, size: 20, visibleCharacters: 1}}");
   EXPECT_EQ(glyphAtlas::glyphCount(), 0);
