@@ -16,7 +16,7 @@ if [ $# = 1 ]; then
   trap 'rm -rf "$scratch"' EXIT
   xvfb-run -a -s "-screen 0 2560x1440x24" "$0" "$1" large "$scratch"
   xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$1" small "$scratch"
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$1" managed "$scratch"
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$(dirname "$0")/managed" "$0" "$1" managed "$scratch"
   exit
 fi
 scratch=$3
@@ -91,12 +91,6 @@ elif [ "$2" = small ]; then
   done
   grep -q "The preferences are damaged" "$log" || fail "no word of the damaged preferences"
 else
-  openbox >>"$log" 2>&1 &
-  manager=$!
-  trap 'kill $manager' EXIT
-  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break || sleep 0.1; done
-  wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
-
   # Its frame goes where it is moved, so the inside lands off by the frame's size.
   open
   xdotool windowsize "$window" 1280 720 windowmove "$window" 200 150
