@@ -14,28 +14,23 @@
 namespace mt {
 namespace {
 
-// Filtering straight alpha would fringe every edge with the colour of the clear pixels. True when opaque.
-bool premultiply(Bitmap& bitmap) {
-  bool opaque = true;
-  for (Pixel& pixel : bitmap.pixels) {
-    if (pixel.a == 255) continue;
-    opaque = false;
-    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-  }
-  return opaque;
-}
-
 // Texels a side of the blocks whose opacity is kept.
 constexpr int blockSide = 8;
 
-// Summed over the blocks, so that any range of them is counted with four look-ups.
-std::vector<std::uint32_t> countSeeThroughBlocks(const Bitmap& bitmap) {
+// Filtering straight alpha would fringe every edge with the colour of the clear pixels. Gives, for blocks of
+// texels, how many from the first to each are not wholly opaque, summed so that any range of them is counted
+// with four look-ups; with a row and a column of zeros first.
+std::vector<std::uint32_t> premultiply(Bitmap& bitmap) {
   const int columns = (bitmap.width + blockSide - 1) / blockSide + 1;
   const int rows = (bitmap.height + blockSide - 1) / blockSide + 1;
   std::vector<std::uint32_t> sums(std::size_t(columns) * rows, 0);
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.at(x, y).a < 255) sums[(y / blockSide + 1) * columns + x / blockSide + 1] = 1;
+      Pixel& pixel = bitmap.at(x, y);
+      if (pixel.a == 255) continue;
+      sums[(y / blockSide + 1) * columns + x / blockSide + 1] = 1;
+      for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+        *channel = (*channel * pixel.a + 127) / 255;
     }
   }
   for (int row = 1; row < rows; ++row) {
@@ -106,8 +101,11 @@ void Texture::upload(GpuTexture& gpu) const {
   } catch (const Error& error) {
     log::error("{}", error.what());
   }
-  seeThroughBlocks_ = countSeeThroughBlocks(bitmap);
-  gpu.opaque = premultiply(bitmap);
+  std::vector<std::uint32_t> seeThrough = premultiply(bitmap);
+  gpu.opaque = seeThrough.back() == 0;
+  // Of a picture that could not be read, nothing is known.
+  seeThroughBlocks_.clear();
+  if (bitmap.width == width_ && bitmap.height == height_) seeThroughBlocks_ = std::move(seeThrough);
   gpu.canMipmap = true;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());

@@ -82,17 +82,20 @@ TEST_F(Drawing, AChangeHiddenByWhatIsDrawnOpaqueOverItIsNotDrawnAgain) {
   const struct {
     const char* square;
     bool hides;
+    bool unreadable = false;
   } cases[] = {
       {"color: gold", true},
       {"color: [1, 0.8, 0, 0.5]", false},        // see-through
       {"color: gold, sortingOrder: -1", false},  // under the backdrop
       {"sprite: Image/solid", true},
-      {"sprite: Image/holed", false},  // a texel in a corner is clear
+      {"sprite: Image/holed", false},          // a texel in a corner is clear
+      {"sprite: Image/damaged", false, true},  // its size is known, its texels are not
   };
   Bitmap picture(16, 16, Pixel::from(colors::gold));
   write("cooked/Image/solid.png", encodePng(picture));
   picture.at(15, 15).a = 0;
   write("cooked/Image/holed.png", encodePng(picture));
+  write("cooked/Image/damaged.png", encodePng(picture).substr(0, encodePng(picture).size() - 20));
   write("shaders/paint.glsl", "uniform vec4 _Color1;\nvec4 shade(vec2 uv) { return _Color1; }");
   write("materials/Paint.yaml", "shader: paint");
   for (const auto& test : cases) {
@@ -109,6 +112,9 @@ TEST_F(Drawing, AChangeHiddenByWhatIsDrawnOpaqueOverItIsNotDrawnAgain) {
     EXPECT_TRUE(covers(rects, {20, 50}) && covers(rects, {180, 50})) << test.square;
     EXPECT_NE(covers(rects, {100, 50}), test.hides) << test.square;
     EXPECT_NE(covers(rects, {52, 2}), test.hides) << test.square;
+    if (test.unreadable) {
+      EXPECT_THAT(errors.take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
+    }
   }
 }
 
