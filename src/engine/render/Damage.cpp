@@ -84,13 +84,18 @@ std::uint64_t hashOf(const BeginView& view) {
 
 Rect grown(const Rect& rect, float by) { return Rect::between(rect.min() - by, rect.max() + by); }
 
+// A point in clip space in front of the camera, on the screen.
+Vec2 toPixel(const Vec4& p, const Rect& viewport) {
+  return {viewport.x + (p.x / p.w + 1) / 2 * viewport.width,
+          viewport.y + (p.y / p.w + 1) / 2 * viewport.height};
+}
+
 Rect around(std::span<const Vec4> corners, const ViewPlace& view, const Rect& clip) {
   Vec2 low(INFINITY);
   Vec2 high(-INFINITY);
   for (const Vec4& p : corners) {
     if (p.w <= 0) return clip;  // behind a perspective camera: it may reach anywhere
-    const Vec2 pixel(view.viewport.x + (p.x / p.w + 1) / 2 * view.viewport.width,
-                     view.viewport.y + (p.y / p.w + 1) / 2 * view.viewport.height);
+    const Vec2 pixel = toPixel(p, view.viewport);
     low = glm::min(low, pixel);
     high = glm::max(high, pixel);
   }
@@ -196,27 +201,22 @@ class Steps : public FrameSummary {
     return best;
   }
 
-  Vec2 pixel(const Vertex& vertex) const {
-    const Vec4 p = view_.worldToClip * Vec4(vertex.position, 1);
-    return {view_.viewport.x + (p.x / p.w + 1) / 2 * view_.viewport.width,
-            view_.viewport.y + (p.y / p.w + 1) / 2 * view_.viewport.height};
-  }
-
   // Two triangles that share a diagonal of a rectangle on the screen, as quads are drawn.
   Rect opaqueQuad(const DrawBatch& batch, const std::uint32_t* corners) const {
     const std::uint32_t* second = corners + 3;
-    std::array<std::uint32_t, 3> shared{};
+    std::array<int, 3> shared{};  // of the first triangle's corners
     int sharedCount = 0;
     for (int i = 0; i < 3; ++i) {
-      if (std::count(second, second + 3, corners[i]) == 1) shared[sharedCount++] = corners[i];
+      if (std::count(second, second + 3, corners[i]) == 1) shared[sharedCount++] = i;
     }
     if (sharedCount != 2) return {};
     Vec2 low(INFINITY), high(-INFINITY), lowUv(INFINITY), highUv(-INFINITY);
     std::array<Vec2, 6> pixels;
     for (int i = 0; i < 6; ++i) {
       const Vertex& vertex = frame_.vertices[corners[i]];
-      if (vertex.color.a < 255 || (view_.worldToClip * Vec4(vertex.position, 1)).w <= 0) return {};
-      pixels[i] = pixel(vertex);
+      const Vec4 clip = view_.worldToClip * Vec4(vertex.position, 1);
+      if (vertex.color.a < 255 || clip.w <= 0) return {};
+      pixels[i] = toPixel(clip, view_.viewport);
       low = glm::min(low, pixels[i]);
       high = glm::max(high, pixels[i]);
       lowUv = glm::min(lowUv, vertex.uv);
@@ -232,7 +232,7 @@ class Steps : public FrameSummary {
       return std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) / 2;
     };
     const float whole = (high.x - low.x) * (high.y - low.y);
-    const Vec2 diagonal = glm::abs(pixel(frame_.vertices[shared[0]]) - pixel(frame_.vertices[shared[1]]));
+    const Vec2 diagonal = glm::abs(pixels[shared[0]] - pixels[shared[1]]);
     if (std::abs(halfArea(&pixels[0]) - whole / 2) > near * whole ||
         std::abs(halfArea(&pixels[3]) - whole / 2) > near * whole || diagonal.x <= near ||
         diagonal.y <= near) {
