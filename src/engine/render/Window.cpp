@@ -38,6 +38,16 @@ struct Place {
   bool fullscreen = false;
 };
 
+Rect toRect(const SDL_Rect& area) { return Rect(area.x, area.y, area.w, area.h); }
+
+// The inside of the window, in points.
+SDL_Rect areaOf(SDL_Window* window) {
+  SDL_Rect area;
+  SDL_GetWindowPosition(window, &area.x, &area.y);
+  SDL_GetWindowSize(window, &area.w, &area.h);
+  return area;
+}
+
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Surface toSurface(const Bitmap& bitmap) {
@@ -110,7 +120,7 @@ void fill(SDL_Window* window, bool fullscreen, const Rect& windowed) {
   if (x11::askManager(window).present) return;
   SDL_Rect display;
   SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display);
-  x11::moveInside(window, fullscreen ? Rect(display.x, display.y, display.w, display.h) : windowed);
+  x11::moveInside(window, fullscreen ? toRect(display) : windowed);
 }
 
 // A window manager puts the frame, not the inside, where a new window asks to be, and tells how large the
@@ -129,7 +139,7 @@ void open(SDL_Window* window, const Place& place) {
   if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
   // The manager keeps the place before, for when the player restores the window.
   if (place.maximised && managed) SDL_MaximizeWindow(window);
-  if (place.fullscreen) fill(window, true, Rect(area.x, area.y, area.w, area.h));
+  if (place.fullscreen) fill(window, true, toRect(area));
 }
 
 // Gives the windowed place of a window that opens full screen.
@@ -146,7 +156,7 @@ SDL_Window* createWindow(const AppOptions& options, Rect& windowed) {
   SDL_Window* window = SDL_CreateWindow(
       options.title.c_str(), place.area.x, place.area.y, place.area.w, place.area.h,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  windowed = Rect(place.area.x, place.area.y, place.area.w, place.area.h);
+  windowed = toRect(place.area);
   if (window) open(window, place);
   return window;
 }
@@ -225,9 +235,7 @@ void Window::remember() {
   const bool maximised = manager.maximised || (flags & SDL_WINDOW_MAXIMIZED);
   preferences::setInt(maximisedKey, maximised);
   if (maximised) return;
-  SDL_Rect area;
-  SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
-  SDL_GetWindowSize(window_.get(), &area.w, &area.h);
+  const SDL_Rect area = areaOf(window_.get());
   preferences::setInt(xKey, area.x);
   preferences::setInt(yKey, area.y);
   preferences::setInt(widthKey, area.w);
@@ -261,12 +269,7 @@ void Window::resize(int width, int height) {
 
 void Window::setFullscreen(bool fullscreen) {
   if (fullscreen == bool(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) return;
-  if (fullscreen) {
-    SDL_Rect area;
-    SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
-    SDL_GetWindowSize(window_.get(), &area.w, &area.h);
-    windowed_ = Rect(area.x, area.y, area.w, area.h);
-  }
+  if (fullscreen) windowed_ = toRect(areaOf(window_.get()));
   fill(window_.get(), fullscreen, windowed_);
 }
 
