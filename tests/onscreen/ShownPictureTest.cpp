@@ -46,6 +46,9 @@ void run(const std::string& command) {
 
 class ShownPicture : public testing::Test {
  protected:
+  explicit ShownPicture(bool fullscreen = false)
+      : game({.scene = "MainMenu", .window = true, .fullscreen = fullscreen}) {}
+
   // What the window system has done by the time that the window has settled, given where it was before.
   using Done = std::function<bool(const Place& before, const Place& now)>;
 
@@ -130,15 +133,32 @@ class ShownPicture : public testing::Test {
     }
   }
 
+  // Each step, then a comparison, from the title once it has come in.
+  void play(const std::vector<Step>& steps) {
+    game.until("scene MainMenu");  // and the cover has gone
+    game.wait(2);
+    for (const Step& step : steps) {
+      const Place before = place();
+      step.act();
+      settle(step, before);
+      if (step.seen) compare(step.name);
+      // The game copes with a refusal by showing the next picture whole, but it has asked for what is not
+      // there.
+      if (game.logged("The window system refused")) {
+        ADD_FAILURE() << step.name << ": the window system refused a call";
+        game.forgetLog();
+      }
+    }
+    game.finish();
+  }
+
   XScreen x;
-  Driver game{{.scene = "MainMenu", .window = true}};
+  Driver game;
   const unsigned long window = x.gameWindow();
   const bool managed = x.managed();
 };
 
 TEST_F(ShownPicture, IsTheGamesOwnAfterEveryChange) {
-  game.until("scene MainMenu");  // and the cover has gone
-  game.wait(2);                  // for the title to come in
   const Place full = x.screen(), end = dragged(dragSteps);
   // Without a window manager, asking one for a change does nothing.
   const auto orNothing = [&](const Done& done) { return managed ? done : unchanged(); };
@@ -178,19 +198,19 @@ TEST_F(ShownPicture, IsTheGamesOwnAfterEveryChange) {
       {"full-screen-by-game", [] { screen::setFullscreen(true); }, is(full)},
       {"windowed-by-game", [] { screen::setFullscreen(false); }, is(end)},
   };
-  for (const Step& step : steps) {
-    const Place before = place();
-    step.act();
-    settle(step, before);
-    if (step.seen) compare(step.name);
-    // The game copes with a refusal by showing the next picture whole, but it has asked for what is not
-    // there.
-    if (game.logged("The window system refused")) {
-      ADD_FAILURE() << step.name << ": the window system refused a call";
-      game.forgetLog();
-    }
-  }
-  game.finish();
+  play(steps);
+}
+
+// As --fullscreen opens it, and back to the place that it would have opened at.
+class FromFullScreen : public ShownPicture {
+ protected:
+  FromFullScreen() : ShownPicture(true) {}
+};
+
+TEST_F(FromFullScreen, ShownPictureIsTheGamesOwn) {
+  play({{"opened-full-screen", [] {}, is(x.screen())},
+        {"windowed-by-game", [] { screen::setFullscreen(false); },
+         [&](const Place&, const Place& now) { return now.viewable && now.width < x.screen().width; }}});
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void Driver::start() {
                                                           .dpi = options_.dpi,
                                                           .seed = options_.seed,
                                                           .headless = !options_.window,
+                                                          .fullscreen = options_.fullscreen,
                                                           .verbose = options_.verbose,
                                                           .quiet = !options_.verbose});
   application_->frame(frameTime);

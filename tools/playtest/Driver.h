@@ -27,7 +27,8 @@ struct DriverOptions {
   float dpi = 96;
   std::uint64_t seed = 1;
   bool verbose = false;
-  bool window = false;  // a real window, drawn whenever the picture changes, as a player's is
+  bool window = false;      // a real window, drawn whenever the picture changes, as a player's is
+  bool fullscreen = false;  // of the real window, as --fullscreen
 };
 
 // Runs the game without a display and plays it through SDL events. Whatever goes wrong throws Error, and so
