@@ -16,7 +16,7 @@ if [ $# = 1 ]; then
   trap 'rm -rf "$scratch"' EXIT
   xvfb-run -a -s "-screen 0 2560x1440x24" "$0" "$1" large "$scratch"
   xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$1" small "$scratch"
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$(dirname "$0")/managed" "$0" "$1" managed "$scratch"
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$(dirname "$0")/managed" openbox "$0" "$1" managed "$scratch"
   exit
 fi
 scratch=$3
