@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Error.h"
@@ -14,6 +17,11 @@
 
 namespace mt {
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto coverLimit = 5s;  // for a loaded machine
 
 SDL_SysWMinfo gameSystem() {
   SDL_SysWMinfo system;
@@ -29,6 +37,18 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
   const int width = std::popcount(mask);
   const unsigned long value = (pixel & mask) >> std::countr_zero(mask);
   return std::uint8_t(width >= 8 ? value >> (width - 8) : value * 255 / ((1ul << width) - 1));
+}
+
+// Whether each pixel of that area of the screen has that value.
+bool filled(::Display* display, ::Window root, const Place& area, unsigned long pixel) {
+  XImage* image = XGetImage(display, root, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
+  if (!image) return false;
+  bool filled = true;
+  for (int y = 0; filled && y < area.height; ++y) {
+    for (int x = 0; filled && x < area.width; ++x) filled = XGetPixel(image, x, y) == pixel;
+  }
+  XDestroyImage(image);
+  return filled;
 }
 
 }  // namespace
@@ -123,7 +143,18 @@ void XScreen::cover(const Place& area) {
   x_->cover = XCreateWindow(x_->display, x_->root, area.x, area.y, area.width, area.height, 0, CopyFromParent,
                             InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
   XMapRaised(x_->display, x_->cover);
-  XSync(x_->display, False);
+  // Where a window manager has the server composite the screen, a window shows only once the server is idle,
+  // and a manager may stack its own windows over any other: so this raises it until it shows, for a while.
+  const Place all = screen();
+  const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+  const Place shown{left, top, std::min(area.x + area.width, all.width) - left,
+                    std::min(area.y + area.height, all.height) - top, true};
+  for (const auto until = Clock::now() + coverLimit; Clock::now() < until;) {
+    XRaiseWindow(x_->display, x_->cover);
+    XSync(x_->display, False);
+    if (filled(x_->display, x_->root, shown, attributes.background_pixel)) return;
+    std::this_thread::sleep_for(10ms);
+  }
 }
 
 void XScreen::uncover() {

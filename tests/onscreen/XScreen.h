@@ -37,7 +37,8 @@ class XScreen {
   // has to lie on the screen.
   Bitmap grab(const Place& area) const;
 
-  // A plain window of one colour over that area, which no window manager moves.
+  // A plain window of one colour over that area, which no window manager moves, above all others. Returns
+  // once it shows, or after a while when it does not.
   void cover(const Place& area);
   void uncover();
 
