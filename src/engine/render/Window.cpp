@@ -40,10 +40,15 @@ struct Place {
 
 Rect toRect(const SDL_Rect& area) { return Rect(area.x, area.y, area.w, area.h); }
 
-// The inside of the window, in points.
+// The inside of the window, in points. SDL has its place from the window manager's news of it, which may be
+// late or count part of the frame, so X is asked where it can be.
 SDL_Rect areaOf(SDL_Window* window) {
   SDL_Rect area;
   SDL_GetWindowPosition(window, &area.x, &area.y);
+  if (const std::optional<glm::ivec2> at = x11::insideAt(window)) {
+    area.x = at->x;
+    area.y = at->y;
+  }
   SDL_GetWindowSize(window, &area.w, &area.h);
   return area;
 }
@@ -133,10 +138,12 @@ void open(SDL_Window* window, const Place& place) {
   // news of both is waiting already.
   SDL_ShowWindow(window);
   SDL_PumpEvents();
-  SDL_Point at;
-  SDL_GetWindowPosition(window, &at.x, &at.y);
-  // This, unlike a place to open at, SDL moves by the frame's size.
-  if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
+  if (!x11::placeInside(window, {area.x, area.y})) {
+    SDL_Point at;
+    SDL_GetWindowPosition(window, &at.x, &at.y);
+    // This, unlike a place to open at, SDL moves by the frame's size.
+    if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
+  }
   // The manager keeps the place before, for when the player restores the window.
   if (place.maximised && managed) SDL_MaximizeWindow(window);
   if (place.fullscreen) fill(window, true, toRect(area));
@@ -157,7 +164,11 @@ SDL_Window* createWindow(const AppOptions& options, Rect& windowed) {
       options.title.c_str(), place.area.x, place.area.y, place.area.w, place.area.h,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   windowed = toRect(place.area);
-  if (window) open(window, place);
+  if (!window) return window;
+  // Never larger than the window that fits a small display. Before it is shown, as SDL also moves the window
+  // then, to where it last heard the window was.
+  SDL_SetWindowMinimumSize(window, std::min(minWidth, place.area.w), std::min(minHeight, place.area.h));
+  open(window, place);
   return window;
 }
 
@@ -185,9 +196,6 @@ Window::Window(const AppOptions& options)
       cursor_(nullptr, SDL_FreeCursor) {
   if (!context_) throw Error("Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
   if (options.headless) return;
-  // Never larger than the window that fits a small display.
-  const Vec2 size = points();
-  SDL_SetWindowMinimumSize(window_.get(), std::min(minWidth, int(size.x)), std::min(minHeight, int(size.y)));
   fullscreen_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
