@@ -21,6 +21,9 @@ namespace {
 constexpr int minWidth = 640;
 constexpr int minHeight = 360;
 constexpr float usualDpi = 96;
+// A place the window has had for less than this when it is maximised or fills the screen was a step on the
+// way.
+constexpr Uint64 settleTime = 500;  // ms
 // After this many refusals in a row to show part of the picture, the rest of the run shows it whole.
 constexpr int refusalsTolerated = 3;
 // Of the display's usable width and height, which leaves room for the window's frame and some desk around it.
@@ -199,6 +202,7 @@ Window::Window(const AppOptions& options)
   fullscreen_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
+  kept_ = keptBefore_ = windowed_;
   remember();  // the watch missed the events of opening it
   x11::catchErrors(window_.get());
 }
@@ -239,15 +243,27 @@ void Window::remember() {
   }
   const bool fullscreen = manager.fullscreen || (flags & SDL_WINDOW_FULLSCREEN);
   if (std::exchange(fullscreen_, fullscreen) != fullscreen) preferences::setInt(fullscreenKey, fullscreen);
-  if (fullscreen) return;
-  const bool maximised = manager.maximised || (flags & SDL_WINDOW_MAXIMIZED);
-  preferences::setInt(maximisedKey, maximised);
-  if (maximised) return;
-  const SDL_Rect area = areaOf(window_.get());
-  preferences::setInt(xKey, area.x);
-  preferences::setInt(yKey, area.y);
-  preferences::setInt(widthKey, area.w);
-  preferences::setInt(heightKey, area.h);
+  const bool maximised = !fullscreen && (manager.maximised || (flags & SDL_WINDOW_MAXIMIZED));
+  if (!fullscreen) preferences::setInt(maximisedKey, maximised);
+  const Uint64 now = SDL_GetTicks64();
+  if (fullscreen || maximised) {
+    // A manager may move and size the window a step at a time on its way there, and say so only at the end.
+    if (now - keptAt_ < settleTime) keep(keptBefore_);
+    keptBefore_ = kept_;
+    return;
+  }
+  const Rect area = toRect(areaOf(window_.get()));
+  if (area != kept_ && now - keptAt_ >= settleTime) keptBefore_ = kept_;
+  if (area != kept_) keptAt_ = now;
+  keep(area);
+}
+
+void Window::keep(const Rect& area) {
+  kept_ = area;
+  preferences::setInt(xKey, int(area.x));
+  preferences::setInt(yKey, int(area.y));
+  preferences::setInt(widthKey, int(area.width));
+  preferences::setInt(heightKey, int(area.height));
 }
 
 Vec2 Window::pixels() const {
