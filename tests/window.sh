@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real window on a small and a large screen: where it first opens, that it comes back where the player left it,
 # and that a stored place which can no longer be reached, or is damaged, gives way to the default. Takes the build
-# folder. There is no window manager on those two screens, so the usable area is the whole screen. On a third, one
-# frames the window, which has to come back where it was, maximised or full screen if it was, and keep its place
-# from before for when it is restored.
+# folder. There is no window manager on those two screens, so the usable area is the whole screen. On two more,
+# openbox and then fluxbox frame the window, which has to come back where it was, maximised or full screen if it
+# was, and keep its place from before for when it is restored.
 set -euo pipefail
 game=$1/bin/measure-twice
 fail() {
@@ -16,13 +16,15 @@ if [ $# = 1 ]; then
   trap 'rm -rf "$scratch"' EXIT
   xvfb-run -a -s "-screen 0 2560x1440x24" "$0" "$1" large "$scratch"
   xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$1" small "$scratch"
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$(dirname "$0")/managed" openbox "$0" "$1" managed "$scratch"
+  for manager in openbox fluxbox; do
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$(dirname "$0")/managed" $manager "$0" "$1" $manager "$scratch"
+  done
   exit
 fi
 scratch=$3
 log=$scratch/log
 export XDG_DATA_HOME=$scratch/home
-[ "$2" = managed ] && XDG_DATA_HOME=$scratch/managed
+case $2 in openbox | fluxbox) XDG_DATA_HOME=$scratch/$2 ;; esac
 
 # Starts the game and waits for its window; `place` gives the inside as "X Y WIDTH HEIGHT", and `close` ends it as
 # a player would. Under a window manager xdotool's place is off by the frame, so xwininfo is asked.
@@ -122,9 +124,13 @@ else
   expectPlace "$left" "after leaving full screen"
 
   # Half off the right edge, as after a display shrank, its title is still in reach; with the top off every
-  # display, or more than half of it off, it is not.
-  for stored in "1400 200 1000 562:1400 200 1000 562" "200 -300 1280 720:96 54 1728 972" \
-    "1500 200 1280 720:96 54 1728 972"; do
+  # display, or more than half of it off, it is not. fluxbox keeps the bottom 20 pixels for its toolbar, which
+  # leaves a smaller usable area for the default.
+  case $2 in
+    openbox) default="96 54 1728 972" ;;
+    fluxbox) default="112 53 1696 954" ;;
+  esac
+  for stored in "1400 200 1000 562:1400 200 1000 562" "200 -300 1280 720:$default" "1500 200 1280 720:$default"; do
     storePlace ${stored%:*}
     expectPlace "${stored#*:}" "stored at ${stored%:*}"
   done

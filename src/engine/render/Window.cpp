@@ -21,6 +21,9 @@ namespace {
 constexpr int minWidth = 640;
 constexpr int minHeight = 360;
 constexpr float usualDpi = 96;
+// A place the window has had for less than this when it is maximised or fills the screen was a step on the
+// way.
+constexpr Uint64 settleTime = 500;  // ms
 // After this many refusals in a row to show part of the picture, the rest of the run shows it whole.
 constexpr int refusalsTolerated = 3;
 // Of the display's usable width and height, which leaves room for the window's frame and some desk around it.
@@ -40,10 +43,15 @@ struct Place {
 
 Rect toRect(const SDL_Rect& area) { return Rect(area.x, area.y, area.w, area.h); }
 
-// The inside of the window, in points.
+// The inside of the window, in points. SDL has its place from the window manager's news of it, which may be
+// late or count part of the frame, so X is asked where it can be.
 SDL_Rect areaOf(SDL_Window* window) {
   SDL_Rect area;
   SDL_GetWindowPosition(window, &area.x, &area.y);
+  if (const std::optional<glm::ivec2> at = x11::insideAt(window)) {
+    area.x = at->x;
+    area.y = at->y;
+  }
   SDL_GetWindowSize(window, &area.w, &area.h);
   return area;
 }
@@ -133,10 +141,12 @@ void open(SDL_Window* window, const Place& place) {
   // news of both is waiting already.
   SDL_ShowWindow(window);
   SDL_PumpEvents();
-  SDL_Point at;
-  SDL_GetWindowPosition(window, &at.x, &at.y);
-  // This, unlike a place to open at, SDL moves by the frame's size.
-  if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
+  if (!x11::placeInside(window, {area.x, area.y})) {
+    SDL_Point at;
+    SDL_GetWindowPosition(window, &at.x, &at.y);
+    // This, unlike a place to open at, SDL moves by the frame's size.
+    if (at.x != area.x || at.y != area.y) SDL_SetWindowPosition(window, area.x, area.y);
+  }
   // The manager keeps the place before, for when the player restores the window.
   if (place.maximised && managed) SDL_MaximizeWindow(window);
   if (place.fullscreen) fill(window, true, toRect(area));
@@ -157,7 +167,11 @@ SDL_Window* createWindow(const AppOptions& options, Rect& windowed) {
       options.title.c_str(), place.area.x, place.area.y, place.area.w, place.area.h,
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   windowed = toRect(place.area);
-  if (window) open(window, place);
+  if (!window) return window;
+  // Never larger than the window that fits a small display. Before it is shown, as SDL also moves the window
+  // then, to where it last heard the window was.
+  SDL_SetWindowMinimumSize(window, std::min(minWidth, place.area.w), std::min(minHeight, place.area.h));
+  open(window, place);
   return window;
 }
 
@@ -185,12 +199,10 @@ Window::Window(const AppOptions& options)
       cursor_(nullptr, SDL_FreeCursor) {
   if (!context_) throw Error("Cannot open a window with OpenGL ES 3: {}", SDL_GetError());
   if (options.headless) return;
-  // Never larger than the window that fits a small display.
-  const Vec2 size = points();
-  SDL_SetWindowMinimumSize(window_.get(), std::min(minWidth, int(size.x)), std::min(minHeight, int(size.y)));
   fullscreen_ = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
   SDL_GL_SetSwapInterval(1);
   SDL_AddEventWatch(watch, this);
+  kept_ = keptBefore_ = windowed_;
   remember();  // the watch missed the events of opening it
   x11::catchErrors(window_.get());
 }
@@ -231,15 +243,27 @@ void Window::remember() {
   }
   const bool fullscreen = manager.fullscreen || (flags & SDL_WINDOW_FULLSCREEN);
   if (std::exchange(fullscreen_, fullscreen) != fullscreen) preferences::setInt(fullscreenKey, fullscreen);
-  if (fullscreen) return;
-  const bool maximised = manager.maximised || (flags & SDL_WINDOW_MAXIMIZED);
-  preferences::setInt(maximisedKey, maximised);
-  if (maximised) return;
-  const SDL_Rect area = areaOf(window_.get());
-  preferences::setInt(xKey, area.x);
-  preferences::setInt(yKey, area.y);
-  preferences::setInt(widthKey, area.w);
-  preferences::setInt(heightKey, area.h);
+  const bool maximised = !fullscreen && (manager.maximised || (flags & SDL_WINDOW_MAXIMIZED));
+  if (!fullscreen) preferences::setInt(maximisedKey, maximised);
+  const Uint64 now = SDL_GetTicks64();
+  if (fullscreen || maximised) {
+    // A manager may move and size the window a step at a time on its way there, and say so only at the end.
+    if (now - keptAt_ < settleTime) keep(keptBefore_);
+    keptBefore_ = kept_;
+    return;
+  }
+  const Rect area = toRect(areaOf(window_.get()));
+  if (area != kept_ && now - keptAt_ >= settleTime) keptBefore_ = kept_;
+  if (area != kept_) keptAt_ = now;
+  keep(area);
+}
+
+void Window::keep(const Rect& area) {
+  kept_ = area;
+  preferences::setInt(xKey, int(area.x));
+  preferences::setInt(yKey, int(area.y));
+  preferences::setInt(widthKey, int(area.width));
+  preferences::setInt(heightKey, int(area.height));
 }
 
 Vec2 Window::pixels() const {

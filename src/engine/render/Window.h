@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -57,6 +58,7 @@ class Window {
   static int watch(void* self, SDL_Event* event);
   // Keeps its place in the preferences for the next run.
   void remember();
+  void keep(const Rect& area);  // as the windowed place
 
   Video video_;
   Rect windowed_;  // where a full-screen window goes back to, in points; set before the window opens
@@ -71,6 +73,9 @@ class Window {
   bool damaged_ = true;
   bool fullscreen_ = false;
   bool managerFullscreen_ = false;  // as the window manager said last
+  Rect kept_;                       // the windowed place in the preferences, in points
+  Rect keptBefore_;                 // and the one it had until keptAt_
+  std::uint64_t keptAt_ = 0;        // ms
 };
 
 }  // namespace mt

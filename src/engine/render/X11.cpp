@@ -18,6 +18,11 @@
 namespace mt::x11 {
 namespace {
 
+// How long a window manager has to answer a request to move, and how many times it is asked.
+constexpr Uint64 answerWait = 500;  // ms
+constexpr Uint32 lookEvery = 10;    // ms
+constexpr int moveTries = 3;
+
 // Borrowed from SDL, which loads it itself, rather than linked.
 struct Xlib {
   template <typename Function>
@@ -33,6 +38,8 @@ struct Xlib {
   decltype(&XSync) sync = find<decltype(XSync)>("XSync");
   decltype(&XMoveResizeWindow) moveResize = find<decltype(XMoveResizeWindow)>("XMoveResizeWindow");
   decltype(&XGetGeometry) geometry = find<decltype(XGetGeometry)>("XGetGeometry");
+  decltype(&XTranslateCoordinates) translate = find<decltype(XTranslateCoordinates)>("XTranslateCoordinates");
+  decltype(&XMoveWindow) move = find<decltype(XMoveWindow)>("XMoveWindow");
 };
 
 const Xlib& xlib() {
@@ -82,6 +89,34 @@ std::vector<unsigned long> propertyOf(::Display* display, ::Window window, const
   return items;
 }
 
+// The inside's origin taken to the root window: a round trip, so what the server has now, whatever news of it
+// is still on the way.
+std::optional<glm::ivec2> insideOf(::Display* display, ::Window window) {
+  int x = 0, y = 0;
+  ::Window child = None;
+  if (!xlib().translate ||
+      !xlib().translate(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
+    return std::nullopt;
+  }
+  return glm::ivec2(x, y);
+}
+
+// Where the inside is once the manager has answered a request to move it from there: moved, then still for a
+// moment. Or where it is when the wait is over.
+std::optional<glm::ivec2> answered(::Display* display, ::Window window, glm::ivec2 from) {
+  const Uint64 until = SDL_GetTicks64() + answerWait;
+  std::optional<glm::ivec2> last = from;
+  bool moved = false;
+  while (SDL_GetTicks64() < until) {
+    SDL_Delay(lookEvery);
+    const std::optional<glm::ivec2> now = insideOf(display, window);
+    if (!now || (moved && now == last)) return now;
+    moved = moved || now != from;
+    last = now;
+  }
+  return last;
+}
+
 }  // namespace
 
 // SDL hears when the manager maximises the window, but not when it has the window fill the screen.
@@ -103,6 +138,35 @@ void moveInside(SDL_Window* window, const Rect& area) {
   if (!system || !xlib().moveResize) return;
   xlib().moveResize(system->info.x11.display, system->info.x11.window, int(area.x), int(area.y),
                     unsigned(area.width), unsigned(area.height));
+}
+
+std::optional<glm::ivec2> insideAt(SDL_Window* window) {
+  const std::optional<SDL_SysWMinfo> system = systemOf(window);
+  if (!system) return std::nullopt;
+  return insideOf(system->info.x11.display, system->info.x11.window);
+}
+
+// A manager that keeps to the window's gravity puts the frame's corner where the window asks to be, another
+// the inside: the first request allows for the frame the manager says it draws, each next one for how far the
+// last one landed off.
+bool placeInside(SDL_Window* window, glm::ivec2 at) {
+  const std::optional<SDL_SysWMinfo> system = systemOf(window);
+  if (!system || !xlib().move || !xlib().sync) return false;
+  ::Display* display = system->info.x11.display;
+  const ::Window inside = system->info.x11.window;
+  const std::vector<unsigned long> frame =
+      propertyOf(display, inside, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+  glm::ivec2 asked = at - (frame.size() == 4 ? glm::ivec2(frame[0], frame[2]) : glm::ivec2(0));
+  std::optional<glm::ivec2> now = insideOf(display, inside);
+  for (int tries = 0; now && *now != at && tries < moveTries; ++tries) {
+    xlib().move(display, inside, asked.x, asked.y);
+    xlib().sync(display, False);
+    const glm::ivec2 from = *now;
+    now = answered(display, inside, from);
+    if (now == from) break;  // refused
+    if (now) asked += at - *now;
+  }
+  return true;
 }
 
 void catchErrors(SDL_Window* window) {

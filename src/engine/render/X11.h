@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,11 @@ struct Manager {
 Manager askManager(SDL_Window* window);
 // Puts the window's inside there, in the system's points, which a window manager may overrule.
 void moveInside(SDL_Window* window, const Rect& area);
+// Where the window's inside is on the screen as X has it now, in the system's points, which on X are pixels.
+std::optional<glm::ivec2> insideAt(SDL_Window* window);
+// Moves a shown window until its inside is there, whatever a window manager makes of a request to move; false
+// where there is no X to ask. Gives up after a few tries, and waits for each answer a moment at most.
+bool placeInside(SDL_Window* window, glm::ivec2 at);
 
 // X reports an error long after the call that caused it, and by default ends the program. From catchErrors
 // to releaseErrors, errors are kept with what the game was doing, and logged by reportErrors.
