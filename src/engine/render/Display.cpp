@@ -93,10 +93,13 @@ void Display::record() {
 bool Display::update() {
   record();
   const Vec2 pixels = size();
-  // A window that shows parts of its drawing buffer keeps the picture there; others need one of their own.
-  // While a change of size is taken up, the window shows whole pictures of the second kind.
-  const bool inWindow = window() && window_->showsParts();
-  if (std::exchange(inWindow_, inWindow) != inWindow) shownSummary_ = {};
+  // A window that can show parts of its drawing buffer keeps the picture there; others need one of their own.
+  // While a change of size is taken up, it is drawn whole and swapped, which leaves the buffer unknown. Drawn
+  // into a texture meanwhile, every program would be made again for the texture's kind of pixels.
+  const bool inWindow = window() && window_->canShowParts();
+  const bool swapping = inWindow && !window_->showsParts();
+  const bool swapped = std::exchange(swapping_, swapping);
+  if (std::exchange(inWindow_, inWindow) != inWindow || swapped || swapping) shownSummary_ = {};
   if (inWindow) picture_.reset();
   if (!inWindow && (!picture_ || Vec2(picture_->width(), picture_->height()) != pixels)) {
     picture_ = std::make_unique<RenderTexture>(int(pixels.x), int(pixels.y));
@@ -114,12 +117,10 @@ bool Display::update() {
 }
 
 void Display::present(bool whole) {
-  if (inWindow_) {
-    const Rect all = Rect::between({}, shownSize_);
-    return window_->present(whole ? std::span(&all, 1) : std::span<const Rect>(damage_.rects));
-  }
-  gpu().present(*picture_);
-  window_->present();
+  if (!inWindow_) gpu().present(*picture_);
+  if (!inWindow_ || swapping_) return window_->present();
+  const Rect all = Rect::between({}, shownSize_);
+  window_->present(whole ? std::span(&all, 1) : std::span<const Rect>(damage_.rects));
 }
 
 }  // namespace mt

@@ -64,6 +64,7 @@ class Display {
   Vec2 shownSize_;
   Damage damage_;          // of the last update
   bool inWindow_ = false;  // whether the last update drew into the window's buffer
+  bool swapping_ = false;  // and drew it whole, to be swapped
 };
 
 }  // namespace mt

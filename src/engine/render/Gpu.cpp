@@ -385,8 +385,11 @@ GpuTexture& Gpu::bind(const Texture& texture, int unit, bool minified, bool repe
     glGenerateMipmap(GL_TEXTURE_2D);
   }
   const GLint filter = minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
-  if (std::exchange(gpu.filter, filter) != filter)
+  if (std::exchange(gpu.filter, filter) != filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    // The renderer makes each program again for a texture that has mipmaps, which this filter never reads.
+    if (gpu.mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, minified ? maxMipmapLevel : 0);
+  }
   const GLint wrap = repeats || texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   if (std::exchange(gpu.wrap, wrap) != wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -325,10 +325,12 @@ void Window::present() {
   resized_ = false;
 }
 
-bool Window::showsParts() {
+bool Window::canShowParts() {
   if (!std::exchange(partsProbed_, true)) copyPart_ = x11::findCopyPart(window_.get());
-  return copyPart_ && !resized_ && swappedAt_ == pixels();
+  return copyPart_ != nullptr;
 }
+
+bool Window::showsParts() { return canShowParts() && !resized_ && swappedAt_ == pixels(); }
 
 // What is not shown leaves the window as it was; the next picture is then shown whole.
 void Window::present(std::span<const Rect> pixels) {

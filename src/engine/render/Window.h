@@ -43,9 +43,11 @@ class Window {
   bool takeDamage();
   // Swaps the drawing buffer for the one shown, leaving what it then holds unknown.
   void present();
-  // Whether the window can show parts of its drawing buffer now, which then keeps its pixels. Not until a
-  // swap at the window's present size: the buffer takes up a new size only then, and showing a part of it
-  // that is not there yet is an error of the window system's.
+  // Whether the window can ever show parts of its drawing buffer.
+  bool canShowParts();
+  // Whether it can show them now, which then keeps the buffer's pixels. Not until a swap at the window's
+  // present size: the buffer takes up a new size only then, and showing a part of it that is not there yet
+  // is an error of the window system's.
   bool showsParts();
   // Shows those rectangles of the drawing buffer, in pixels from the bottom left. Needs showsParts.
   void present(std::span<const Rect> pixels);
