@@ -14,10 +14,11 @@ fail() {
 if [ $# = 1 ]; then
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
-  xvfb-run -a -s "-screen 0 2560x1440x24" "$0" "$1" large "$scratch"
-  xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$1" small "$scratch"
+  # An X server left with no client starts afresh, and refuses the next run's connection meanwhile.
+  xvfb-run -a -s "-screen 0 2560x1440x24 -noreset" "$0" "$1" large "$scratch"
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$1" small "$scratch"
   for manager in openbox fluxbox; do
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$(dirname "$0")/managed" $manager "$0" "$1" $manager "$scratch"
+    xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$(dirname "$0")/managed" $manager "$0" "$1" $manager "$scratch"
   done
   exit
 fi
