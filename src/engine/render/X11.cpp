@@ -18,9 +18,11 @@
 namespace mt::x11 {
 namespace {
 
-// How long a window manager has to answer a request to move, and how many times it is asked.
+// How long a window manager has to answer a request to move, how long the window then has to stay put, and
+// how many times the manager is asked. The window is looked at often, as this holds up the first picture.
 constexpr Uint64 answerWait = 500;  // ms
-constexpr Uint32 lookEvery = 10;    // ms
+constexpr Uint64 stillFor = 6;      // ms
+constexpr Uint32 lookEvery = 2;     // ms
 constexpr int moveTries = 3;
 
 // Borrowed from SDL, which loads it itself, rather than linked.
@@ -106,12 +108,13 @@ std::optional<glm::ivec2> insideOf(::Display* display, ::Window window) {
 std::optional<glm::ivec2> answered(::Display* display, ::Window window, glm::ivec2 from) {
   const Uint64 until = SDL_GetTicks64() + answerWait;
   std::optional<glm::ivec2> last = from;
-  bool moved = false;
+  std::optional<Uint64> stillSince;  // once moved
   while (SDL_GetTicks64() < until) {
     SDL_Delay(lookEvery);
     const std::optional<glm::ivec2> now = insideOf(display, window);
-    if (!now || (moved && now == last)) return now;
-    moved = moved || now != from;
+    if (!now) return now;
+    if (now != last) stillSince = now != from ? std::optional(SDL_GetTicks64()) : std::nullopt;
+    if (stillSince && SDL_GetTicks64() - *stillSince >= stillFor) return now;
     last = now;
   }
   return last;
