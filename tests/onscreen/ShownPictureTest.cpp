@@ -1,6 +1,7 @@
 // The game in a real X window, with a window manager or without: after each way that the window can change,
-// the X screen shows at the window's inside just what the game's own whole redraw of that moment shows.
-// tests/onscreen/run starts the X server, and the window manager for the second run.
+// the X screen shows at the window's inside just what the game's own whole redraw of that moment shows, and
+// the picture is never kept in a texture.
+// tests/onscreen/run starts the X server, and a window manager for the later runs.
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,16 @@ class ShownPicture : public testing::Test {
     }
   }
 
-  // Each step, then a comparison, from the title once it has come in.
+  // Each step, then a comparison, from the title once it has come in. Every frame is drawn into the window's
+  // own buffer, also while the window takes up a change of size: drawn into a texture, every program would be
+  // made again for the texture's kind of pixels, which holds up the first picture.
   void play(const std::vector<Step>& steps) {
+    ASSERT_TRUE(Display::get().window()->canShowParts()) << "X's window shows no parts of its buffer";
+    int frames = 0, framesInTexture = 0;
+    game.afterFrame = [&] {
+      ++frames;
+      if (!Display::get().picture().pixels.empty()) ++framesInTexture;
+    };
     game.until("scene MainMenu");  // and the cover has gone
     game.wait(2);
     for (const Step& step : steps) {
@@ -150,6 +159,7 @@ class ShownPicture : public testing::Test {
       }
     }
     game.finish();
+    EXPECT_EQ(framesInTexture, 0) << "frames that kept their picture in a texture, of " << frames;
   }
 
   XScreen x;
