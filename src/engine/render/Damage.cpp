@@ -63,6 +63,7 @@ struct Hash {
 using Step = FrameSummary::Step;
 
 float area(const Rect& rect) { return std::max(rect.width, 0.f) * std::max(rect.height, 0.f); }
+bool isEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
 // The parts of one view that decide where its steps land.
 struct ViewPlace {
@@ -249,7 +250,7 @@ class Steps : public FrameSummary {
     }
     // Only pixels wholly inside are sure to be painted.
     const Rect inside = Rect::between(glm::ceil(low), glm::floor(high));
-    return inside.width > 0 && inside.height > 0 ? inside : Rect{};
+    return isEmpty(inside) ? Rect{} : inside;
   }
 
   Step describe(const DrawMesh& draw) {
@@ -381,8 +382,6 @@ std::vector<Rect> merged(std::vector<Rect> rects, const Rect& screen, float hidd
   if (total > wholeShare * area(screen) && hidden < hiddenShare * area(screen)) return {screen};
   return rects;
 }
-
-bool isEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
 
 // Adds what lies in `rect` outside `hole`: up to four pieces.
 void addOutside(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {

@@ -17,12 +17,13 @@ namespace {
 // Texels a side of the blocks whose opacity is kept.
 constexpr int blockSide = 8;
 
+int blocksOver(int texels) { return (texels + blockSide - 1) / blockSide; }
+
 // Filtering straight alpha would fringe every edge with the colour of the clear pixels. Gives, for blocks of
 // texels, how many from the first to each are not wholly opaque, summed so that any range of them is counted
 // with four look-ups; with a row and a column of zeros first.
 std::vector<std::uint32_t> premultiply(Bitmap& bitmap) {
-  const int columns = (bitmap.width + blockSide - 1) / blockSide + 1;
-  const int rows = (bitmap.height + blockSide - 1) / blockSide + 1;
+  const int columns = blocksOver(bitmap.width) + 1, rows = blocksOver(bitmap.height) + 1;
   std::vector<std::uint32_t> sums(std::size_t(columns) * rows, 0);
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
@@ -68,7 +69,7 @@ Bitmap Texture::read() const { return png_.empty() ? bitmap_ : readPng(png_); }
 void Texture::changed() { stamp_ = newStamp(); }
 
 bool Texture::hasOpaqueParts() const {
-  const int blocks = ((width_ + blockSide - 1) / blockSide) * ((height_ + blockSide - 1) / blockSide);
+  const int blocks = blocksOver(width_) * blocksOver(height_);
   return !seeThroughBlocks_.empty() && seeThroughBlocks_.back() < std::uint32_t(blocks);
 }
 
@@ -86,7 +87,7 @@ bool Texture::opaqueBetween(Vec2 lowUv, Vec2 highUv) const {
                                      glm::ivec2(width_, height_) - 1) /
                               blockSide +
                           1;
-  const int columns = (width_ + blockSide - 1) / blockSide + 1;
+  const int columns = blocksOver(width_) + 1;
   const auto sum = [&](glm::ivec2 corner) {
     return seeThroughBlocks_[std::size_t(corner.y) * columns + corner.x];
   };
