@@ -47,10 +47,11 @@ Rect toRect(const SDL_Rect& area) { return Rect(area.x, area.y, area.w, area.h);
 // late or count part of the frame, so X is asked where it can be.
 SDL_Rect areaOf(SDL_Window* window) {
   SDL_Rect area;
-  SDL_GetWindowPosition(window, &area.x, &area.y);
   if (const std::optional<glm::ivec2> at = x11::insideAt(window)) {
     area.x = at->x;
     area.y = at->y;
+  } else {
+    SDL_GetWindowPosition(window, &area.x, &area.y);
   }
   SDL_GetWindowSize(window, &area.w, &area.h);
   return area;
